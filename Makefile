@@ -1,0 +1,31 @@
+# make run    build (Release) and start the viewer
+# make test   build with sanitizers and run every test
+# make bench  build (Release) and run the benchmarks
+
+JOBS := $(shell nproc 2>/dev/null || echo 2)
+
+# configure DIR ARGS: Ninja when present, unless DIR was set up otherwise.
+configure = test -f $(1)/CMakeCache.txt || gen=$$(command -v ninja >/dev/null && echo "-G Ninja"); \
+	cmake -S . -B $(1) $$gen $(2)
+
+.PHONY: run test bench release
+
+release:
+	scripts/deps.sh run
+	$(call configure,build/release,-DCMAKE_BUILD_TYPE=Release)
+	cmake --build build/release -j $(JOBS)
+
+run: release
+	./build/release/hslview
+
+test:
+	scripts/deps.sh test
+	$(call configure,build/test,-DCMAKE_BUILD_TYPE=RelWithDebInfo -DHSLVIEW_TESTS=ON -DHSLVIEW_SANITIZE=ON)
+	cmake --build build/test -j $(JOBS)
+	ctest --test-dir build/test --output-on-failure -j $(JOBS)
+
+bench:
+	scripts/deps.sh bench
+	$(call configure,build/bench,-DCMAKE_BUILD_TYPE=Release -DHSLVIEW_BENCH=ON)
+	cmake --build build/bench -j $(JOBS)
+	cmake --build build/bench --target run-bench

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Makes sure the Debian packages a make target needs are installed.
+#   scripts/deps.sh run|test|bench
+# As root, installs what is missing with apt-get; otherwise names the
+# missing packages and the command that installs them, and fails.
+set -euo pipefail
+
+build=(g++ cmake make freeglut3-dev libgl-dev)
+tests=(libgtest-dev xvfb libx11-dev libxtst-dev libgl1-mesa-dri)
+bench=(libbenchmark-dev xvfb libx11-dev libgl1-mesa-dri)
+
+case "${1:-}" in
+run) want=("${build[@]}") ;;
+test) want=("${build[@]}" "${tests[@]}") ;;
+bench) want=("${build[@]}" "${bench[@]}") ;;
+*) echo "usage: $0 run|test|bench" >&2; exit 2 ;;
+esac
+
+if ! command -v dpkg-query >/dev/null; then
+    echo "deps: not a Debian system; assuming these are installed: ${want[*]}" >&2
+    exit 0
+fi
+
+missing=()
+for p in "${want[@]}"; do
+    status=$(dpkg-query -W -f='${db:Status-Abbrev}' "$p" 2>/dev/null || true)
+    [[ $status == ii* ]] || missing+=("$p")
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+if [[ $(id -u) -eq 0 ]]; then
+    echo "deps: installing ${missing[*]}" >&2
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+    apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+    exit 0
+fi
+
+echo "deps: missing Debian packages: ${missing[*]}" >&2
+echo "deps: install them with: sudo apt-get install ${missing[*]}" >&2
+exit 1

@@ -1,0 +1,64 @@
+// Key list and window overlay.
+#include "overlay/text.h"
+
+#include <GL/glut.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "app/view.h"
+
+namespace {
+
+// Line height of the 9x15 font.
+constexpr int lead = 15;
+
+constexpr const char* keylines[] = {
+    "[W/S]:Wireframe/Surface",
+    "[P]:  Pyramid/Prism",
+    "[T]:  Tree/Solid",
+    "[A]:  show/hide Axes",
+    "[1/0]:gamma correction ON/OFF",
+};
+
+constexpr char keylist[] =
+    "HSL color model\n"
+    "[arrows]: change viewpoint\n"
+    "[W/S]: Wireframe/Surface\n"
+    "[P]:   Pyramid/Prism\n"
+    "[T]:   Tree/Solid\n"
+    "[A]:   show/hide Axes\n"
+    "[1/0]: gamma correction ON/OFF\n"
+    "[ESC]: quit\n";
+
+}  // namespace
+
+void render_string(int x, int y, const char* text)
+{
+    glRasterPos2i(x, y);
+    const int n = static_cast<int>(std::strlen(text));
+    for (int i = 0; i < n; ++i)
+        glutBitmapCharacter(GLUT_BITMAP_9_BY_15, static_cast<unsigned char>(text[i]));
+}
+
+void overlay()
+{
+    // Bitmap text takes its colour when the raster position is set.
+    glColor4f(0.8f, 0.8f, 0.8f, 0.0f);
+    int y = 0;
+    for (const char* line : keylines)
+        render_string(0, y += lead, line);
+
+    // "\xB0" is the single Latin-1 byte of the degree sign; the font draws
+    // it as one glyph. A UTF-8 literal would be two bytes and two glyphs.
+    char buf[128];
+    std::snprintf(buf, sizeof buf, "th=%3d\xB0", ith);
+    render_string(0, 105, buf);
+    std::snprintf(buf, sizeof buf, "ph=%3d\xB0", iph);
+    render_string(0, 120, buf);
+}
+
+void print_keylist()
+{
+    std::fputs(keylist, stderr);
+}

@@ -1,0 +1,11 @@
+// The axes: six hue spokes from the black point to the hue corners' level
+// at b = 0, and a small letter L just above the white point.
+#pragma once
+
+// Spokes and label, all of them; drawn before the solid, which covers them.
+void axes_behind();
+
+// After the solid, the group that lies on the viewer's side again: the label
+// when its anchor is nearer than the white point (tilt 0..90), the spokes
+// when the white point is farther than the black one (tilt 91..180).
+void axes_front();

@@ -1,0 +1,8 @@
+// The prism's caps: a white hexagon closing the top and a black one closing
+// the bottom, in fixed colours that ignore the gamma curve.
+#pragma once
+
+// Draws the top cap's six triangles, then the bottom cap's, through the
+// depth-tested plot. The frame calls it only after the prism's shell in
+// Surface mode, inside the solid's block of points.
+void caps();

@@ -1,0 +1,10 @@
+// The hue hexagon: the six hue corners around the lightness axis, in the
+// order red, yellow, green, cyan, blue, magenta, which is also the order of
+// the spokes, faces, pages and cap triangles.
+#pragma once
+
+inline constexpr int ncorners = 6;
+
+// Corner k (0..5, any other k taken modulo 6) at radius r0: (a, c) = r0
+// times the table's factors, with 0.866 standing in for sqrt(3)/2.
+void corner(int k, double* a, double* c);

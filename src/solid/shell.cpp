@@ -1,0 +1,82 @@
+// Surface shell: six faces between neighbouring hue corners, swept in pairs
+// of halves. s runs along the hexagon edge from the face's first corner to
+// its second, t from the apex or rim (t = 0) to the middle level (t = 1).
+#include "solid/shell.h"
+
+#include "app/view.h"
+#include "raster/rgb.h"
+#include "raster/zbuf.h"
+#include "solid/hexagon.h"
+#include "solid/sweep.h"
+
+namespace {
+
+enum channel { red, green, blue };
+
+// A face runs from hue corner k to corner k + 1. One channel is full over
+// the whole face, one empty, and one rises or falls with s.
+struct face {
+    channel full, change, empty;
+    bool rising;
+};
+
+constexpr face faces[ncorners] = {
+    {red, green, blue, true},     // red to yellow
+    {green, red, blue, false},    // yellow to green
+    {green, blue, red, true},     // green to cyan
+    {blue, green, red, false},    // cyan to blue
+    {blue, red, green, true},     // blue to magenta
+    {red, blue, green, false},    // magenta to red
+};
+
+// Corner positions of one face: the hexagon edge (a1, c1)-(a2, c2), and
+// the same edge for the prism's rims, all zero for the pyramid's apexes.
+struct edge {
+    double a1, c1, a2, c2;
+    double p1, q1, p2, q2;
+};
+
+void face_row(const face& f, const edge& e, half h, double t, int count, double step)
+{
+    const double u = 1 - t;
+    const double b = h == upper ? u + t * 0.5 : t * 0.5;
+    for (int j = 1; j <= count; ++j) {
+        const double s = j * step;
+        const double v = 1 - s;
+        const double a = (e.a1 * v + e.a2 * s) * t + (e.p1 * v + e.p2 * s) * u;
+        const double c = (e.c1 * v + e.c2 * s) * t + (e.q1 * v + e.q2 * s) * u;
+        double lin[3];
+        if (h == upper) {
+            lin[f.full] = 1;
+            lin[f.empty] = u;
+            lin[f.change] = f.rising ? (v * u) + s : (s * u) + v;
+        } else {
+            lin[f.full] = t;
+            lin[f.empty] = 0;
+            lin[f.change] = f.rising ? s * t : v * t;
+        }
+        int r, g, bl;
+        rgb(&r, &g, &bl, lin[red], lin[green], lin[blue]);
+        zplot(a, b, c, r, g, bl);
+    }
+}
+
+}  // namespace
+
+void shell()
+{
+    for (int k = 0; k < ncorners; ++k) {
+        edge e{};
+        corner(k, &e.a1, &e.c1);
+        corner(k + 1, &e.a2, &e.c2);
+        if (prism == 1) {
+            e.p1 = e.a1;
+            e.q1 = e.c1;
+            e.p2 = e.a2;
+            e.q2 = e.c2;
+        }
+        sweep([&](half h, double t, int count, double step) {
+            face_row(faces[k], e, h, t, count, step);
+        });
+    }
+}

@@ -1,0 +1,28 @@
+// Helpers for tests that drive the program through the stand-in.
+#pragma once
+
+#include <string>
+
+#include "standin.h"
+
+// Puts the view state back to what the program starts with: Surface,
+// Pyramid, Solid, no axes, no gamma curve, tilt 75, azimuth 0.
+void default_view();
+
+// Sets the view state from a form name and angles. form is a string of
+// letters: 'w' Wireframe (else Surface), 'p' Prism, 't' Tree, 'a' axes,
+// 'g' gamma curve; e.g. "wpa".
+void set_view(const std::string& form, int tilt, int azimuth);
+
+// Draws one frame through the stand-in, from a fresh record, and checks that
+// it left no block open.
+void draw_frame();
+
+// Where a test may leave pictures of a failure: the directory named by
+// HSLVIEW_ARTIFACTS, else the current one.
+std::string artifact_path(const std::string& name);
+
+// Compares the stand-in's picture with expected (rows top first, 3 bytes a
+// pixel). On a difference, saves both and names the first differing pixel.
+// Returns the number of differing pixels.
+int compare_picture(const standin::rgb8* expected, const std::string& name);

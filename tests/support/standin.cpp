@@ -1,0 +1,260 @@
+// Software stand-in for GL and GLUT: an in-memory frame, a call log and a
+// protocol check.
+#include "standin.h"
+
+#include <GL/glut.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+
+namespace standin {
+namespace {
+
+rgb8 frame[height * width];
+rgb8 clear_colour{0, 0, 0};
+rgb8 colour{255, 255, 255};
+bool inblock;
+bool keeping = true;
+int postings;
+
+std::vector<std::string> log;
+std::vector<point> pointlog;
+std::vector<block> blocklog;
+std::vector<text> textlog;
+callbacks cbs;
+
+void note(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+void note(const char* fmt, ...)
+{
+    char buf[256];
+    va_list ap;
+    va_start(ap, fmt);
+    std::vsnprintf(buf, sizeof buf, fmt, ap);
+    va_end(ap);
+    log.emplace_back(buf);
+}
+
+void outside_block(const char* call)
+{
+    if (inblock)
+        ADD_FAILURE() << call << " called inside glBegin/glEnd";
+}
+
+}  // namespace
+
+void reset()
+{
+    log.clear();
+    pointlog.clear();
+    blocklog.clear();
+    textlog.clear();
+    inblock = false;
+    postings = 0;
+    colour = {255, 255, 255};
+    for (rgb8& p : frame)
+        p = {0, 0, 0};
+}
+
+const std::vector<std::string>& calls() { return log; }
+void keep_points(bool on) { keeping = on; }
+const std::vector<point>& points() { return pointlog; }
+const std::vector<block>& blocks() { return blocklog; }
+const std::vector<text>& texts() { return textlog; }
+rgb8 pixel(int x, int y) { return frame[y * width + x]; }
+const rgb8* image() { return frame; }
+const callbacks& registered() { return cbs; }
+int redisplays() { return postings; }
+
+std::uint8_t to8(float f)
+{
+    const float c = f < 0 ? 0 : f > 1 ? 1 : f;
+    return static_cast<std::uint8_t>(std::lround(c * 255.0f));
+}
+
+void expect_closed(const char* where)
+{
+    if (inblock)
+        ADD_FAILURE() << "block of points still open at " << where;
+}
+
+}  // namespace standin
+
+using namespace standin;
+
+// GL ---------------------------------------------------------------------
+
+void glClearColor(GLfloat r, GLfloat g, GLfloat b, GLfloat a)
+{
+    outside_block("glClearColor");
+    note("glClearColor(%g,%g,%g,%g)", r, g, b, a);
+    clear_colour = {to8(r), to8(g), to8(b)};
+}
+
+void glClear(GLbitfield mask)
+{
+    outside_block("glClear");
+    note("glClear(%s)", mask == (GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT) ? "COLOR|DEPTH"
+                        : mask == GL_COLOR_BUFFER_BIT                      ? "COLOR"
+                                                                           : "?");
+    if (mask & GL_COLOR_BUFFER_BIT)
+        for (rgb8& p : frame)
+            p = clear_colour;
+}
+
+void glViewport(GLint x, GLint y, GLsizei w, GLsizei h)
+{
+    outside_block("glViewport");
+    note("glViewport(%d,%d,%d,%d)", x, y, w, h);
+}
+
+void glLoadIdentity()
+{
+    outside_block("glLoadIdentity");
+    note("glLoadIdentity()");
+}
+
+void glOrtho(GLdouble l, GLdouble r, GLdouble b, GLdouble t, GLdouble n, GLdouble f)
+{
+    outside_block("glOrtho");
+    note("glOrtho(%g,%g,%g,%g,%g,%g)", l, r, b, t, n, f);
+}
+
+void glPointSize(GLfloat size)
+{
+    outside_block("glPointSize");
+    if (size != 1.0f)
+        ADD_FAILURE() << "glPointSize(" << size << "): every point must be one pixel";
+    note("glPointSize(%g)", size);
+}
+
+void glBegin(GLenum mode)
+{
+    if (inblock)
+        ADD_FAILURE() << "glBegin inside glBegin/glEnd";
+    if (mode != GL_POINTS)
+        ADD_FAILURE() << "glBegin(" << mode << "): only GL_POINTS is drawn";
+    note("glBegin(%s)", mode == GL_POINTS ? "GL_POINTS" : "?");
+    inblock = true;
+    blocklog.push_back({pointlog.size(), 0});
+}
+
+void glEnd()
+{
+    if (!inblock)
+        ADD_FAILURE() << "glEnd without glBegin";
+    note("glEnd()");
+    inblock = false;
+}
+
+void glColor4f(GLfloat r, GLfloat g, GLfloat b, GLfloat a)
+{
+    if (a != 0.0f)
+        ADD_FAILURE() << "glColor4f alpha " << a << ", must be 0";
+    if (!inblock)
+        note("glColor4f(%.9g,%.9g,%.9g,%g)", r, g, b, a);
+    colour = {to8(r), to8(g), to8(b)};
+}
+
+void glVertex2i(GLint x, GLint y)
+{
+    if (!inblock) {
+        ADD_FAILURE() << "glVertex2i(" << x << ", " << y << ") outside glBegin/glEnd";
+        return;
+    }
+    ++blocklog.back().count;
+    if (keeping)
+        pointlog.push_back({x, y, colour});
+    if (x >= 0 && x < width && y >= 0 && y < height)
+        frame[y * width + x] = colour;
+}
+
+void glRasterPos2i(GLint x, GLint y)
+{
+    outside_block("glRasterPos2i");
+    note("glRasterPos2i(%d,%d)", x, y);
+    textlog.push_back({x, y, colour, {}});
+}
+
+void glFlush()
+{
+    outside_block("glFlush");
+    note("glFlush()");
+}
+
+// GLUT -------------------------------------------------------------------
+
+void* glutBitmap9By15;
+
+void glutBitmapCharacter(void* font, int character)
+{
+    outside_block("glutBitmapCharacter");
+    if (font != GLUT_BITMAP_9_BY_15)
+        ADD_FAILURE() << "glutBitmapCharacter with a font other than 9x15";
+    if (character < 0 || character > 255)
+        ADD_FAILURE() << "glutBitmapCharacter(" << character << "): not a byte";
+    if (textlog.empty()) {
+        ADD_FAILURE() << "glutBitmapCharacter before any glRasterPos2i";
+        return;
+    }
+    textlog.back().bytes.push_back(static_cast<char>(character));
+}
+
+void glutInitWindowPosition(int x, int y) { note("glutInitWindowPosition(%d,%d)", x, y); }
+void glutInitWindowSize(int w, int h) { note("glutInitWindowSize(%d,%d)", w, h); }
+
+void glutInit(int* argc, char** argv)
+{
+    note("glutInit(%d,%s)", *argc, *argc > 0 ? argv[0] : "");
+}
+
+void glutInitDisplayMode(unsigned int mode) { note("glutInitDisplayMode(%u)", mode); }
+
+int glutCreateWindow(const char* title)
+{
+    note("glutCreateWindow(\"%s\")", title);
+    return 1;
+}
+
+void glutDisplayFunc(void (*f)())
+{
+    note("glutDisplayFunc");
+    cbs.display = f;
+}
+
+void glutReshapeFunc(void (*f)(int, int))
+{
+    note("glutReshapeFunc");
+    cbs.reshape = f;
+}
+
+void glutKeyboardFunc(void (*f)(unsigned char, int, int))
+{
+    note("glutKeyboardFunc");
+    cbs.keyboard = f;
+}
+
+void glutSpecialFunc(void (*f)(int, int, int))
+{
+    note("glutSpecialFunc");
+    cbs.special = f;
+}
+
+void glutIdleFunc(void (*f)())
+{
+    note(f ? "glutIdleFunc(idle)" : "glutIdleFunc(NULL)");
+    cbs.idle = f;
+}
+
+void glutPostRedisplay()
+{
+    note("glutPostRedisplay()");
+    ++postings;
+}
+
+void glutMainLoop()
+{
+    note("glutMainLoop()");
+    throw main_loop_entered{};
+}
