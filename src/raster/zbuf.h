@@ -1,6 +1,10 @@
 // Software depth buffer and the depth-tested plot of one sample.
 #pragma once
 
+#include <cstdint>
+
+#include "raster/proj.h"
+
 // The frame the buffer covers, in pixels.
 inline constexpr int zcols = 800;
 inline constexpr int zrows = 600;
@@ -11,7 +15,8 @@ inline constexpr float zempty = -1000.0f;
 // One float per pixel, column by column: pixel (x, y) is zbuf[x * zrows + y].
 extern float zbuf[zcols * zrows];
 
-// Every cell back to zempty. Called at the start of each frame.
+// Every cell back to zempty, and no pixel won. Called at the start of each
+// frame.
 void zclear();
 
 // Plots the model point (a, b, c) in the display colour (r, g, bl), each
@@ -22,3 +27,42 @@ void zclear();
 // emits its pixel and stores its depth. A pixel outside the buffer is
 // neither tested nor drawn. Must be called inside a block of points.
 void zplot(double a, double b, double c, int r, int g, int bl);
+
+// Sets the colour (r, g, bl), each 0..255, and emits the pixel (x, y).
+void zemit(int x, int y, int r, int g, int bl);
+
+// How the solid's samples reach GL. 0 (the default): zkeep keeps each
+// pixel's winning sample and zflush hands every covered pixel to GL once,
+// in its winner's colour, so that only the winners' colours are worked out.
+// 1: every sample goes through zplot, its colour worked out first. Both
+// give the same picture.
+extern int emit_each_sample;
+
+// The tag of each pixel's winning sample in this frame, 0 where none has
+// won; and the cells that have one, in the order they were first won.
+extern std::uint32_t ztag[zcols * zrows];
+extern int kept[zcols * zrows];
+extern int nkept;
+
+// The depth test and store of zplot for the sample tagged tag (not 0),
+// which keeps the tag of a passing sample in place of drawing it.
+inline void zkeep(double a, double b, double c, std::uint32_t tag)
+{
+    int x, y;
+    proj(&x, &y, a, b, c);
+    if (static_cast<unsigned>(x) >= zcols || static_cast<unsigned>(y) >= zrows)
+        return;
+    const double z = getz(a, b, c);
+    const int cell = x * zrows + y;
+    if (z > zbuf[cell]) {
+        if (ztag[cell] == 0)
+            kept[nkept++] = cell;
+        ztag[cell] = tag;
+        zbuf[cell] = static_cast<float>(z);
+    }
+}
+
+// Hands every pixel won since zclear to GL once, in the display colour that
+// colour(tag, &r, &g, &bl) gives for its winner's tag, and forgets them.
+// Must be called inside the block of points of the samples.
+void zflush(void (*colour)(std::uint32_t tag, int* r, int* g, int* bl));

@@ -4,33 +4,33 @@
 // left to the previous triangle, so the six cover the hexagon once.
 #include "solid/caps.h"
 
-#include "raster/zbuf.h"
+#include <initializer_list>
+
 #include "solid/hexagon.h"
-#include "solid/sweep.h"
 
-namespace {
-
-void cap(double b, int grey)
+int cap_grey(half h)
 {
-    for (int k = 0; k < ncorners; ++k) {
-        double a1, c1, a2, c2;
-        corner(k, &a1, &c1);
-        corner(k + 1, &a2, &c2);
-        fill([&](double t, int count, double step) {
-            for (int j = 1; j <= count; ++j) {
-                const double s = j * step;
-                const double a = t * ((1 - s) * a1 + s * a2);
-                const double c = t * ((1 - s) * c1 + s * c2);
-                zplot(a, b, c, grey, grey, grey);
-            }
-        });
-    }
+    return h == upper ? 255 : 0;
 }
-
-}  // namespace
 
 void caps()
 {
-    cap(1, 255);
-    cap(0, 0);
+    for (half h : {upper, lower}) {
+        const double b = h == upper ? 1 : 0;
+        const int grey = cap_grey(h);
+        for (int k = 0; k < ncorners; ++k) {
+            double a1, c1, a2, c2;
+            corner(k, &a1, &c1);
+            corner(k + 1, &a2, &c2);
+            fill(cap_stage, k, h, [&](double t, int count, double step, std::uint32_t tag) {
+                plot_row(
+                    b, count, step, tag,
+                    [&](double s, double* a, double* c) {
+                        *a = t * ((1 - s) * a1 + s * a2);
+                        *c = t * ((1 - s) * c1 + s * c2);
+                    },
+                    [&](double, int* r, int* g, int* bl) { *r = *g = *bl = grey; });
+            });
+        }
+    }
 }

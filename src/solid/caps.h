@@ -2,7 +2,12 @@
 // the bottom, in fixed colours that ignore the gamma curve.
 #pragma once
 
+#include "solid/sweep.h"
+
 // Draws the top cap's six triangles, then the bottom cap's, through the
 // depth-tested plot. The frame calls it only after the prism's shell in
 // Surface mode, inside the solid's block of points.
 void caps();
+
+// Display grey of the top (upper) or bottom (lower) cap: 255 or 0.
+int cap_grey(half h);

@@ -11,9 +11,31 @@
 #include "solid/laxis.h"
 #include "solid/pages.h"
 #include "solid/shell.h"
+#include "solid/sweep.h"
 
 int nsamp;
 double dsamp;
+
+namespace {
+
+// Display colour of the sample a winning pixel's tag names.
+void winner_colour(std::uint32_t tag, int* r, int* g, int* bl)
+{
+    const sample p = untag(tag);
+    switch (p.st) {
+    case shell_stage:
+        face_colour(p.patch, p.h, p.s, p.t, r, g, bl);
+        break;
+    case page_stage:
+        page_colour(p.patch, p.h, p.s, p.t, r, g, bl);
+        break;
+    case cap_stage:
+        *r = *g = *bl = cap_grey(p.h);
+        break;
+    }
+}
+
+}  // namespace
 
 void display()
 {
@@ -38,6 +60,7 @@ void display()
         pages();
     if (surface == 1 && prism == 1 && tree == 0)
         caps();
+    zflush(winner_colour);
     glEnd();
 
     if (axis == 1)

@@ -6,9 +6,7 @@
 
 #include "app/view.h"
 #include "raster/rgb.h"
-#include "raster/zbuf.h"
 #include "solid/hexagon.h"
-#include "solid/sweep.h"
 
 namespace {
 
@@ -26,49 +24,53 @@ constexpr page pagetab[ncorners] = {
     {{true, false, true}},   // magenta
 };
 
-// The page's hue corner (A, C), and (X, Y), where its outer edge meets the
-// top and bottom levels: the corner itself on the prism, the axis on the
-// pyramid.
-struct spine {
-    double A, C, X, Y;
-};
-
-void page_row(const page& pg, const spine& e, half h, double t, int count, double step)
+double height(half h, double t)
 {
     const double u = 1 - t;
-    const double b = h == upper ? u + 0.5 * t : 0.5 * t;
-    for (int j = 1; j <= count; ++j) {
-        const double s = j * step;
-        const double p = t * s;
-        const double q = u * s;
-        const double a = e.A * p + e.X * q;
-        const double c = e.C * p + e.Y * q;
-        // Blend of the edge colour at this height with the axis grey g.
-        const double g = (1 - s) * b;
-        const double full = h == upper ? s + g : p + g;
-        const double empty = h == upper ? g + q : g;
-        double lin[3];
-        for (int ch = 0; ch < 3; ++ch)
-            lin[ch] = pg.full[ch] ? full : empty;
-        int r, gr, bl;
-        rgb(&r, &gr, &bl, lin[0], lin[1], lin[2]);
-        zplot(a, b, c, r, gr, bl);
-    }
+    return h == upper ? u + 0.5 * t : 0.5 * t;
 }
 
 }  // namespace
 
+void page_colour(int k, half h, double s, double t, int* r, int* g, int* bl)
+{
+    const double u = 1 - t;
+    const double b = height(h, t);
+    const double p = t * s;
+    const double q = u * s;
+    // Blend of the outer edge's colour at this height with the axis grey.
+    const double grey = (1 - s) * b;
+    const double full = h == upper ? s + grey : p + grey;
+    const double empty = h == upper ? grey + q : grey;
+    double lin[3];
+    for (int ch = 0; ch < 3; ++ch)
+        lin[ch] = pagetab[k].full[ch] ? full : empty;
+    rgb(r, g, bl, lin[0], lin[1], lin[2]);
+}
+
 void pages()
 {
     for (int k = 0; k < ncorners; ++k) {
-        spine e{};
-        corner(k, &e.A, &e.C);
+        // The hue corner (A, C), and (X, Y), where the page's outer edge
+        // meets the top and bottom levels: the corner itself on the prism,
+        // the axis on the pyramid.
+        double A, C, X = 0, Y = 0;
+        corner(k, &A, &C);
         if (prism == 1) {
-            e.X = e.A;
-            e.Y = e.C;
+            X = A;
+            Y = C;
         }
-        sweep([&](half h, double t, int count, double step) {
-            page_row(pagetab[k], e, h, t, count, step);
+        sweep(page_stage, k, [&](half h, double t, int count, double step, std::uint32_t tag) {
+            const double u = 1 - t;
+            plot_row(
+                height(h, t), count, step, tag,
+                [&](double s, double* a, double* c) {
+                    const double p = t * s;
+                    const double q = u * s;
+                    *a = A * p + X * q;
+                    *c = C * p + Y * q;
+                },
+                [&](double s, int* r, int* g, int* bl) { page_colour(k, h, s, t, r, g, bl); });
         });
     }
 }

@@ -2,6 +2,13 @@
 // lightness axis, grey at the axis and fully saturated at the outer surface.
 #pragma once
 
+#include "solid/sweep.h"
+
 // Draws the six pages, red first, through the depth-tested plot. Must be
 // called inside the frame's block of points.
 void pages();
+
+// Display colour of page k's sample (s, t) on half h: the page's hue at
+// saturation s and the sample's height as lightness. The same on the
+// pyramid and the prism.
+void page_colour(int k, half h, double s, double t, int* r, int* g, int* bl);

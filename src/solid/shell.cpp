@@ -5,9 +5,7 @@
 
 #include "app/view.h"
 #include "raster/rgb.h"
-#include "raster/zbuf.h"
 #include "solid/hexagon.h"
-#include "solid/sweep.h"
 
 namespace {
 
@@ -36,32 +34,25 @@ struct edge {
     double p1, q1, p2, q2;
 };
 
-void face_row(const face& f, const edge& e, half h, double t, int count, double step)
-{
-    const double u = 1 - t;
-    const double b = h == upper ? u + t * 0.5 : t * 0.5;
-    for (int j = 1; j <= count; ++j) {
-        const double s = j * step;
-        const double v = 1 - s;
-        const double a = (e.a1 * v + e.a2 * s) * t + (e.p1 * v + e.p2 * s) * u;
-        const double c = (e.c1 * v + e.c2 * s) * t + (e.q1 * v + e.q2 * s) * u;
-        double lin[3];
-        if (h == upper) {
-            lin[f.full] = 1;
-            lin[f.empty] = u;
-            lin[f.change] = f.rising ? (v * u) + s : (s * u) + v;
-        } else {
-            lin[f.full] = t;
-            lin[f.empty] = 0;
-            lin[f.change] = f.rising ? s * t : v * t;
-        }
-        int r, g, bl;
-        rgb(&r, &g, &bl, lin[red], lin[green], lin[blue]);
-        zplot(a, b, c, r, g, bl);
-    }
-}
-
 }  // namespace
+
+void face_colour(int k, half h, double s, double t, int* r, int* g, int* bl)
+{
+    const face& f = faces[k];
+    const double u = 1 - t;
+    const double v = 1 - s;
+    double lin[3];
+    if (h == upper) {
+        lin[f.full] = 1;
+        lin[f.empty] = u;
+        lin[f.change] = f.rising ? (v * u) + s : (s * u) + v;
+    } else {
+        lin[f.full] = t;
+        lin[f.empty] = 0;
+        lin[f.change] = f.rising ? s * t : v * t;
+    }
+    rgb(r, g, bl, lin[red], lin[green], lin[blue]);
+}
 
 void shell()
 {
@@ -75,8 +66,17 @@ void shell()
             e.p2 = e.a2;
             e.q2 = e.c2;
         }
-        sweep([&](half h, double t, int count, double step) {
-            face_row(faces[k], e, h, t, count, step);
+        sweep(shell_stage, k, [&](half h, double t, int count, double step, std::uint32_t tag) {
+            const double u = 1 - t;
+            const double b = h == upper ? u + t * 0.5 : t * 0.5;
+            plot_row(
+                b, count, step, tag,
+                [&](double s, double* a, double* c) {
+                    const double v = 1 - s;
+                    *a = (e.a1 * v + e.a2 * s) * t + (e.p1 * v + e.p2 * s) * u;
+                    *c = (e.c1 * v + e.c2 * s) * t + (e.q1 * v + e.q2 * s) * u;
+                },
+                [&](double s, int* r, int* g, int* bl) { face_colour(k, h, s, t, r, g, bl); });
         });
     }
 }

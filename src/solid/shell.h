@@ -3,6 +3,13 @@
 // upper and a lower half, every sample in its HSL colour at saturation 1.
 #pragma once
 
+#include "solid/sweep.h"
+
 // Draws the six faces, red-yellow first, through the depth-tested plot.
 // Must be called inside the frame's block of points.
 void shell();
+
+// Display colour of face k's sample (s, t) on half h: hue 60 * (k + s)
+// degrees, saturation 1, lightness the sample's height. The same on the
+// pyramid and the prism.
+void face_colour(int k, half h, double s, double t, int* r, int* g, int* bl);

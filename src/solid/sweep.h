@@ -6,48 +6,104 @@
 // last sample of a row exactly on s = 1. s = 0 is never sampled.
 #pragma once
 
+#include <cstdint>
+
 #include "app/view.h"
+#include "raster/zbuf.h"
 #include "solid/frame.h"
 
 // The two halves of a face or page. Upper: t = 0 at the top (b = 1), t = 1
 // at the middle level. Lower: t = 0 at the bottom (b = 0), t = 1 at the
-// middle level.
+// middle level. The caps use them for the top and the bottom cap.
 enum half { upper, lower };
+
+// What a patch belongs to.
+enum stage { shell_stage, page_stage, cap_stage };
 
 // Fill-pass rows: t = i * rowstep for i = 0..nrows. The grid pass uses the
 // same count and step along s.
 inline constexpr int nrows = 400;
 inline constexpr double rowstep = 0.0025;
 
-// Fill pass of a single patch: nrows + 1 rows, each plotting
-// s = j * dsamp for j = 1..nsamp. row(t, count, step) plots the samples
-// s = j * step, j = 1..count, of the row at t.
-template <class Row>
-void fill(Row row)
+// A sample's tag names it fully: stage, patch (face, page or triangle
+// 0..5), half, pass, row counter and sample counter. The depth buffer keeps
+// the tag of each pixel's winner, and the winner's colour is worked out from
+// it once the frame's samples are all plotted.
+struct sample {
+    stage st;
+    int patch;
+    half h;
+    double s, t;
+};
+
+inline constexpr std::uint32_t tagged = 1u << 31;  // no tag is 0
+
+inline std::uint32_t row_tag(stage st, int patch, half h, bool grid, int row)
 {
-    for (int i = 0; i <= nrows; ++i)
-        row(i * rowstep, nsamp, dsamp);
+    return tagged | static_cast<std::uint32_t>(st) << 23 | static_cast<std::uint32_t>(patch) << 20 |
+           static_cast<std::uint32_t>(h) << 19 | static_cast<std::uint32_t>(grid) << 18 |
+           static_cast<std::uint32_t>(row) << 9;
 }
 
-// Sweep of a pair of halves, row(h, t, count, step) plotting one row of
-// half h. The fill pass interleaves the halves row by row: upper row i, then
-// lower row i, then row i + 1. In Wireframe mode a grid pass follows, the
-// same way: nsamp + 1 rows at t = k * dsamp, each of nrows samples at
+// The sample a tag names, with s and t formed exactly as the sweep formed
+// them.
+sample untag(std::uint32_t tag);
+
+// Plots samples s = j * step, j = 1..count, of one row at height b, whose
+// tags are rowtag | j. point(s, &a, &c) gives a sample's horizontal place;
+// colour(s, &r, &g, &bl) its display colour, asked for only with
+// emit_each_sample (otherwise it is worked out later from the tag).
+template <class Point, class Colour>
+inline void plot_row(double b, int count, double step, std::uint32_t rowtag, Point point, Colour colour)
+{
+    if (emit_each_sample == 1) {
+        for (int j = 1; j <= count; ++j) {
+            const double s = j * step;
+            double a, c;
+            point(s, &a, &c);
+            int r, g, bl;
+            colour(s, &r, &g, &bl);
+            zplot(a, b, c, r, g, bl);
+        }
+        return;
+    }
+    for (int j = 1; j <= count; ++j) {
+        const double s = j * step;
+        double a, c;
+        point(s, &a, &c);
+        zkeep(a, b, c, rowtag | static_cast<std::uint32_t>(j));
+    }
+}
+
+// Fill pass of a single patch: nrows + 1 rows, each with the samples
+// s = j * dsamp for j = 1..nsamp. row(t, count, step, rowtag) plots the
+// samples s = j * step, j = 1..count, of the row at t.
+template <class Row>
+void fill(stage st, int patch, half h, Row row)
+{
+    for (int i = 0; i <= nrows; ++i)
+        row(i * rowstep, nsamp, dsamp, row_tag(st, patch, h, false, i));
+}
+
+// Sweep of a pair of halves, row(h, t, count, step, rowtag) plotting one row
+// of half h. The fill pass interleaves the halves row by row: upper row i,
+// then lower row i, then row i + 1. In Wireframe mode a grid pass follows,
+// the same way: nsamp + 1 rows at t = k * dsamp, each of nrows samples at
 // s = m * rowstep. So a Wireframe half is 10 lines of constant s and 11 of
 // constant t.
 template <class Row>
-void sweep(Row row)
+void sweep(stage st, int patch, Row row)
 {
     for (int i = 0; i <= nrows; ++i) {
         const double t = i * rowstep;
-        row(upper, t, nsamp, dsamp);
-        row(lower, t, nsamp, dsamp);
+        row(upper, t, nsamp, dsamp, row_tag(st, patch, upper, false, i));
+        row(lower, t, nsamp, dsamp, row_tag(st, patch, lower, false, i));
     }
     if (surface != 0)
         return;
     for (int k = 0; k <= nsamp; ++k) {
         const double t = k * dsamp;
-        row(upper, t, nrows, rowstep);
-        row(lower, t, nrows, rowstep);
+        row(upper, t, nrows, rowstep, row_tag(st, patch, upper, true, k));
+        row(lower, t, nrows, rowstep, row_tag(st, patch, lower, true, k));
     }
 }

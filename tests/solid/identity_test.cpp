@@ -1,0 +1,48 @@
+// The frame as the program draws it (each covered pixel handed to GL once,
+// in its winner's colour) against the plain procedure (every passing sample
+// handed to GL as it passes, its colour converted first): the same picture
+// and the same depth buffer for every form, both colour modes and views from
+// above, level, below and in between.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "harness.h"
+#include "raster/zbuf.h"
+
+namespace {
+
+struct view {
+    int tilt, azimuth;
+};
+
+constexpr view views[] = {{75, 0}, {0, 0}, {90, 0}, {180, 0}, {91, 137}, {33, 251}, {120, 359}, {147, 45}};
+
+const char* const forms[] = {"", "p", "t", "pt", "w", "wp", "wt", "wpt"};
+
+TEST(Identity, EveryFormAndViewMatchesThePlainProcedure)
+{
+    standin::keep_points(false);
+    std::vector<standin::rgb8> plain(standin::width * standin::height);
+    std::vector<float> plainz(zcols * zrows);
+    for (const char* form : forms)
+        for (const char* gamma : {"", "g"})
+            for (const view& v : views) {
+                const std::string name = std::string("form_") + form + gamma + "_th" + std::to_string(v.tilt) +
+                                         "_ph" + std::to_string(v.azimuth);
+                set_view(std::string(form) + gamma, v.tilt, v.azimuth);
+                emit_each_sample = 1;
+                draw_frame();
+                std::memcpy(plain.data(), standin::image(), plain.size() * sizeof plain[0]);
+                std::memcpy(plainz.data(), zbuf, sizeof zbuf);
+                emit_each_sample = 0;
+                draw_frame();
+                EXPECT_EQ(compare_picture(plain.data(), name), 0);
+                EXPECT_EQ(std::memcmp(plainz.data(), zbuf, sizeof zbuf), 0) << name << ": depth buffers differ";
+            }
+    standin::keep_points(true);
+}
+
+}  // namespace
