@@ -5,6 +5,10 @@
 
 #include <cstdlib>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "app/keys.h"
 #include "app/view.h"
 #include "overlay/text.h"
@@ -31,8 +35,16 @@ void idle()
     glutPostRedisplay();
 }
 
-void run(int* argc, char** argv)
+void start(int* argc, char** argv)
 {
+#ifdef __GLIBC__
+    // The GL driver allocates and frees several megabytes for the points
+    // of every frame. Left to the default, the C library hands that memory
+    // back to the system after each frame and the next frame faults it in
+    // again page by page, which costs about a third of a heavy frame.
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+#endif
+
     r0 = 0.5;
     set_tilt(75);
     set_azimuth(0);
@@ -54,6 +66,11 @@ void run(int* argc, char** argv)
     glutKeyboardFunc(keyboard);
     glutSpecialFunc(specialkey);
     glutIdleFunc(idle);  // the first frame is pending
+}
+
+void run(int* argc, char** argv)
+{
+    start(argc, argv);
     glutMainLoop();
     std::exit(0);
 }

@@ -15,7 +15,10 @@ void resize(int width, int height);
 // is pending, so the program uses no CPU while nothing changes.
 void idle();
 
-// The whole start-up: default view state, the key list on stderr, the
-// window, the callbacks, then the main loop. Never returns: the process ends
-// with exit(0) should the main loop ever come back.
+// Start-up up to the main loop: default view state, the key list on stderr,
+// the window, the callbacks. The first frame is pending.
+void start(int* argc, char** argv);
+
+// start, then the GLUT main loop. Never returns: the process ends with
+// exit(0) should the main loop ever come back.
 [[noreturn]] void run(int* argc, char** argv);

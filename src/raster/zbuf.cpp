@@ -9,15 +9,11 @@
 float zbuf[zcols * zrows];
 int emit_each_sample;
 std::uint32_t ztag[zcols * zrows];
-int kept[zcols * zrows];
-int nkept;
 
 void zclear()
 {
     std::fill(std::begin(zbuf), std::end(zbuf), zempty);
-    for (int k = 0; k < nkept; ++k)
-        ztag[kept[k]] = 0;
-    nkept = 0;
+    std::fill(std::begin(ztag), std::end(ztag), 0);
 }
 
 void zemit(int x, int y, int r, int g, int bl)
@@ -43,19 +39,19 @@ void zplot(double a, double b, double c, int r, int g, int bl)
 
 void zflush(void (*colour)(std::uint32_t tag, int* r, int* g, int* bl))
 {
+    // Column by column: consecutive points are neighbours on the screen,
+    // and often of one colour, which is then set only once.
     int lr = -1, lg = -1, lb = -1;
-    for (int k = 0; k < nkept; ++k) {
-        const int cell = kept[k];
+    for (int cell = 0; cell < zcols * zrows; ++cell) {
+        if (ztag[cell] == 0)
+            continue;
         int r, g, bl;
         colour(ztag[cell], &r, &g, &bl);
-        // Neighbouring pixels often share a colour; set it only on a change.
         if (r != lr || g != lg || bl != lb) {
             glColor4f(static_cast<float>(r / 255.0), static_cast<float>(g / 255.0),
                       static_cast<float>(bl / 255.0), 0.0f);
             lr = r, lg = g, lb = bl;
         }
         glVertex2i(cell / zrows, cell % zrows);
-        ztag[cell] = 0;
     }
-    nkept = 0;
 }

@@ -39,30 +39,22 @@ void zemit(int x, int y, int r, int g, int bl);
 extern int emit_each_sample;
 
 // The tag of each pixel's winning sample in this frame, 0 where none has
-// won; and the cells that have one, in the order they were first won.
+// won.
 extern std::uint32_t ztag[zcols * zrows];
-extern int kept[zcols * zrows];
-extern int nkept;
 
 // The depth test and store of zplot for the sample tagged tag (not 0),
-// which keeps the tag of a passing sample in place of drawing it.
-inline void zkeep(double a, double b, double c, std::uint32_t tag)
+// already projected to its cell and depth z, which keeps the tag of a
+// passing sample in place of drawing it. Written without a branch: whether
+// a sample passes follows no pattern a processor could predict.
+inline void zkeep(int cell, double z, std::uint32_t tag)
 {
-    int x, y;
-    proj(&x, &y, a, b, c);
-    if (static_cast<unsigned>(x) >= zcols || static_cast<unsigned>(y) >= zrows)
-        return;
-    const double z = getz(a, b, c);
-    const int cell = x * zrows + y;
-    if (z > zbuf[cell]) {
-        if (ztag[cell] == 0)
-            kept[nkept++] = cell;
-        ztag[cell] = tag;
-        zbuf[cell] = static_cast<float>(z);
-    }
+    const float old = zbuf[cell];
+    const bool pass = z > old;
+    zbuf[cell] = pass ? static_cast<float>(z) : old;
+    ztag[cell] = pass ? tag : ztag[cell];
 }
 
 // Hands every pixel won since zclear to GL once, in the display colour that
-// colour(tag, &r, &g, &bl) gives for its winner's tag, and forgets them.
-// Must be called inside the block of points of the samples.
+// colour(tag, &r, &g, &bl) gives for its winner's tag. Must be called
+// inside the block of points of the samples.
 void zflush(void (*colour)(std::uint32_t tag, int* r, int* g, int* bl));

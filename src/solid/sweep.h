@@ -49,12 +49,21 @@ inline std::uint32_t row_tag(stage st, int patch, half h, bool grid, int row)
 // them.
 sample untag(std::uint32_t tag);
 
+// Where the processor has wider vector units, the per-sample arithmetic
+// gets a copy of its own that uses them; the results are the same, since
+// there is no contraction into fused multiply-adds.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define HSL_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define HSL_VECTOR_CLONES
+#endif
+
 // Plots samples s = j * step, j = 1..count, of one row at height b, whose
 // tags are rowtag | j. point(s, &a, &c) gives a sample's horizontal place;
 // colour(s, &r, &g, &bl) its display colour, asked for only with
 // emit_each_sample (otherwise it is worked out later from the tag).
 template <class Point, class Colour>
-inline void plot_row(double b, int count, double step, std::uint32_t rowtag, Point point, Colour colour)
+HSL_VECTOR_CLONES inline void plot_row(double b, int count, double step, std::uint32_t rowtag, Point point, Colour colour)
 {
     if (emit_each_sample == 1) {
         for (int j = 1; j <= count; ++j) {
@@ -67,11 +76,25 @@ inline void plot_row(double b, int count, double step, std::uint32_t rowtag, Poi
         }
         return;
     }
+    // First every sample's cell and depth, a loop the compiler can turn
+    // into vector arithmetic; then the depth tests, one by one in sample
+    // order.
+    int cells[nrows];
+    double depths[nrows];
     for (int j = 1; j <= count; ++j) {
         const double s = j * step;
         double a, c;
         point(s, &a, &c);
-        zkeep(a, b, c, rowtag | static_cast<std::uint32_t>(j));
+        int x, y;
+        proj(&x, &y, a, b, c);
+        const bool inside = (static_cast<unsigned>(x) < zcols) & (static_cast<unsigned>(y) < zrows);
+        cells[j - 1] = inside ? x * zrows + y : -1;
+        depths[j - 1] = getz(a, b, c);
+    }
+    for (int j = 1; j <= count; ++j) {
+        const int cell = cells[j - 1];
+        if (cell >= 0)
+            zkeep(cell, depths[j - 1], rowtag | static_cast<std::uint32_t>(j));
     }
 }
 

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Runs the benchmarks: the CPU cost of every form's frame, then the real
+# frame time in a private X server (Xvfb with Mesa), and ends with a table
+# of both, the program's frame against the plain procedure's.
+#   bench/run.sh FRAME_BENCH WINDOW_BENCH
+set -euo pipefail
+frame_bench=$1 window_bench=$2
+dir=$(mktemp -d)
+xpid=
+trap '[[ -n $xpid ]] && kill $xpid 2>/dev/null; rm -rf "$dir"' EXIT
+
+echo "== CPU cost of one frame (GL calls do nothing), start view"
+"$frame_bench" --benchmark_min_time=0.3 --benchmark_out="$dir/frame.csv" --benchmark_out_format=csv
+
+# Xvfb chooses a free display number and writes it to fd 5.
+Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp 5>"$dir/display" 2>"$dir/xvfb.log" &
+xpid=$!
+for _ in $(seq 100); do
+    [[ -s $dir/display ]] && break
+    sleep 0.05
+done
+[[ -s $dir/display ]] || { echo "bench: Xvfb did not start:" >&2; cat "$dir/xvfb.log" >&2; exit 1; }
+
+echo
+echo "== Real frame time: display callback to finished glFinish, Xvfb + Mesa"
+DISPLAY=:$(head -n1 "$dir/display") "$window_bench" --benchmark_out="$dir/window.csv" \
+    --benchmark_out_format=csv 2>/dev/null
+
+echo
+echo "== Summary (ms; plain = every passing sample handed to GL, its colour converted first)"
+cat "$dir/frame.csv" "$dir/window.csv" | awk -F, '
+    /^"(frame|window)\// {
+        name = $1; gsub(/"/, "", name)
+        if (name ~ /^window/ && name !~ /_median$/) next
+        sub(/\/iterations.*$/, "", name)
+        n = split(name, part, "/")
+        key = part[1] "/" part[2] (part[1] == "frame" ? "/" part[3] : "")
+        if (!(key in seen)) { seen[key] = 1; order[++count] = key }
+        ms[key, part[n]] = $3
+    }
+    END {
+        printf "%-46s %9s %9s %7s\n", "frame", "program", "plain", "ratio"
+        for (i = 1; i <= count; i++) {
+            k = order[i]; p = ms[k, "program"]; e = ms[k, "each_sample"]
+            printf "%-46s %9.2f %9.2f %7.2f\n", k, p, e, (e > 0 ? p / e : 0)
+        }
+    }'
