@@ -17,6 +17,7 @@ rgb8 clear_colour{0, 0, 0};
 rgb8 colour{255, 255, 255};
 bool inblock;
 bool keeping = true;
+bool recording = true;
 int postings;
 
 std::vector<std::string> log;
@@ -28,6 +29,8 @@ callbacks cbs;
 void note(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 void note(const char* fmt, ...)
 {
+    if (!recording)
+        return;
     char buf[256];
     va_list ap;
     va_start(ap, fmt);
@@ -59,6 +62,7 @@ void reset()
 
 const std::vector<std::string>& calls() { return log; }
 void keep_points(bool on) { keeping = on; }
+void record(bool on) { recording = on; }
 const std::vector<point>& points() { return pointlog; }
 const std::vector<block>& blocks() { return blocklog; }
 const std::vector<text>& texts() { return textlog; }
@@ -137,7 +141,8 @@ void glBegin(GLenum mode)
         ADD_FAILURE() << "glBegin(" << mode << "): only GL_POINTS is drawn";
     note("glBegin(%s)", mode == GL_POINTS ? "GL_POINTS" : "?");
     inblock = true;
-    blocklog.push_back({pointlog.size(), 0});
+    if (recording)
+        blocklog.push_back({pointlog.size(), 0});
 }
 
 void glEnd()
@@ -163,9 +168,11 @@ void glVertex2i(GLint x, GLint y)
         ADD_FAILURE() << "glVertex2i(" << x << ", " << y << ") outside glBegin/glEnd";
         return;
     }
-    ++blocklog.back().count;
-    if (keeping)
-        pointlog.push_back({x, y, colour});
+    if (recording) {
+        ++blocklog.back().count;
+        if (keeping)
+            pointlog.push_back({x, y, colour});
+    }
     if (x >= 0 && x < width && y >= 0 && y < height)
         frame[y * width + x] = colour;
 }
@@ -174,7 +181,8 @@ void glRasterPos2i(GLint x, GLint y)
 {
     outside_block("glRasterPos2i");
     note("glRasterPos2i(%d,%d)", x, y);
-    textlog.push_back({x, y, colour, {}});
+    if (recording)
+        textlog.push_back({x, y, colour, {}});
 }
 
 void glFlush()
@@ -194,6 +202,8 @@ void glutBitmapCharacter(void* font, int character)
         ADD_FAILURE() << "glutBitmapCharacter with a font other than 9x15";
     if (character < 0 || character > 255)
         ADD_FAILURE() << "glutBitmapCharacter(" << character << "): not a byte";
+    if (!recording)
+        return;
     if (textlog.empty()) {
         ADD_FAILURE() << "glutBitmapCharacter before any glRasterPos2i";
         return;

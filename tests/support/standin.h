@@ -59,6 +59,10 @@ const std::vector<std::string>& calls();
 // Whether points() keeps every vertex (the default); the image is painted
 // either way.
 void keep_points(bool on);
+
+// Whether anything is recorded at all (the default); off, the stand-in only
+// paints its image and checks the protocol, and allocates nothing.
+void record(bool on);
 const std::vector<point>& points();
 const std::vector<block>& blocks();
 const std::vector<text>& texts();
