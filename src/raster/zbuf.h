@@ -44,14 +44,13 @@ extern std::uint32_t ztag[zcols * zrows];
 
 // The depth test and store of zplot for the sample tagged tag (not 0),
 // already projected to its cell and depth z, which keeps the tag of a
-// passing sample in place of drawing it. Written without a branch: whether
-// a sample passes follows no pattern a processor could predict.
+// passing sample in place of drawing it.
 inline void zkeep(int cell, double z, std::uint32_t tag)
 {
-    const float old = zbuf[cell];
-    const bool pass = z > old;
-    zbuf[cell] = pass ? static_cast<float>(z) : old;
-    ztag[cell] = pass ? tag : ztag[cell];
+    if (z > zbuf[cell]) {
+        zbuf[cell] = static_cast<float>(z);
+        ztag[cell] = tag;
+    }
 }
 
 // Hands every pixel won since zclear to GL once, in the display colour that

@@ -25,19 +25,21 @@ enum stage { shell_stage, page_stage, cap_stage };
 inline constexpr int nrows = 400;
 inline constexpr double rowstep = 0.0025;
 
-// A sample's tag names it fully: stage, patch (face, page or triangle
-// 0..5), half, pass, row counter and sample counter. The depth buffer keeps
-// the tag of each pixel's winner, and the winner's colour is worked out from
-// it once the frame's samples are all plotted.
+// One sample of a patch: what it belongs to and its parameters.
 struct sample {
     stage st;
-    int patch;
+    int patch;  // face, page or cap triangle, 0..5
     half h;
     double s, t;
 };
 
-inline constexpr std::uint32_t tagged = 1u << 31;  // no tag is 0
+// A sample's tag names it fully in 32 bits: stage, patch, half, pass, row
+// counter and sample counter. The depth buffer keeps the tag of each
+// pixel's winner, and the winner's colour is worked out from it once the
+// frame's samples are all plotted. The top bit is always set: no tag is 0.
+inline constexpr std::uint32_t tagged = 1u << 31;
 
+// The tag of a row's samples, but for the sample counter in the low 9 bits.
 inline std::uint32_t row_tag(stage st, int patch, half h, bool grid, int row)
 {
     return tagged | static_cast<std::uint32_t>(st) << 23 | static_cast<std::uint32_t>(patch) << 20 |
@@ -78,7 +80,7 @@ HSL_VECTOR_CLONES inline void plot_row(double b, int count, double step, std::ui
     }
     // First every sample's cell and depth, a loop the compiler can turn
     // into vector arithmetic; then the depth tests, one by one in sample
-    // order.
+    // order. No row has more than nrows samples.
     int cells[nrows];
     double depths[nrows];
     for (int j = 1; j <= count; ++j) {
