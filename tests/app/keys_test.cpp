@@ -80,6 +80,27 @@ bool asks_for_frame(F press, const std::string& name)
     return true;
 }
 
+// A key that ended the process in the middle of a test would otherwise
+// look like a passing run: while a key is pressed in this process, exiting
+// is a failure.
+const char* pressing;
+void exit_while_pressing()
+{
+    if (pressing) {
+        std::fprintf(stderr, "%s ended the process\n", pressing);
+        std::_Exit(1);
+    }
+}
+struct exit_guard {
+    explicit exit_guard(const std::string& name)
+    {
+        static const bool registered = std::atexit(exit_while_pressing) == 0;
+        (void)registered;
+        pressing = name.c_str();
+    }
+    ~exit_guard() { pressing = nullptr; }
+};
+
 TEST(Keys, EveryCharacterCode)
 {
     enum op { set0, set1, flip };
@@ -123,6 +144,7 @@ TEST(Keys, EveryCharacterCode)
             const std::string name = "key " + std::to_string(code) + " from " + show(from);
 
             put(from);
+            const exit_guard guard(name);
             // The mouse position must not matter.
             const bool asked = asks_for_frame(
                 [&] { keyboard(static_cast<unsigned char>(code), code * 3 - 400, 77 - code); }, name);
@@ -169,6 +191,7 @@ TEST(Keys, EverySpecialKeyCode)
             const std::string name = "special key " + std::to_string(code) + " at tilt " +
                                      std::to_string(a.ith) + " azimuth " + std::to_string(a.iph);
             put(from);
+            const exit_guard guard(name);
             const bool asked = asks_for_frame([&] { specialkey(code, 5, -5); }, name);
             EXPECT_EQ(asked, frame) << name;
             EXPECT_EQ(show(now()), show(want)) << name;
