@@ -42,9 +42,8 @@ struct outcome {
 };
 
 // Runs the program with argv[0] "hslview", without DISPLAY (nor a Wayland
-// display), and without the leak check of the sanitizer build: GLUT's
-// error exit leaves its allocations behind, which is not this program's
-// fault.
+// display), and with the sanitizer build's leak check off: the process
+// ends inside GLUT, and what GLUT holds then is GLUT's own.
 outcome run_without_display()
 {
     std::vector<std::string> env;
