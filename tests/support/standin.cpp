@@ -25,6 +25,7 @@ std::vector<point> pointlog;
 std::vector<block> blocklog;
 std::vector<text> textlog;
 callbacks cbs;
+init_args initargs;
 
 void note(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 void note(const char* fmt, ...)
@@ -70,6 +71,7 @@ rgb8 pixel(int x, int y) { return frame[y * width + x]; }
 const rgb8* image() { return frame; }
 const callbacks& registered() { return cbs; }
 int redisplays() { return postings; }
+const init_args& glut_init_args() { return initargs; }
 
 std::uint8_t to8(float f)
 {
@@ -217,6 +219,7 @@ void glutInitWindowSize(int w, int h) { note("glutInitWindowSize(%d,%d)", w, h);
 void glutInit(int* argc, char** argv)
 {
     note("glutInit(%d,%s)", *argc, *argc > 0 ? argv[0] : "");
+    initargs = {argc, argv};
 }
 
 void glutInitDisplayMode(unsigned int mode) { note("glutInitDisplayMode(%u)", mode); }

@@ -85,6 +85,13 @@ struct callbacks {
 const callbacks& registered();
 int redisplays();  // glutPostRedisplay calls since reset
 
+// The argument count pointer and vector that glutInit was last given.
+struct init_args {
+    int* argc;
+    char** argv;
+};
+const init_args& glut_init_args();
+
 // Fails the running test if a block of points is still open.
 void expect_closed(const char* where);
 

@@ -1,0 +1,226 @@
+// The window callbacks and the redraw-on-demand cycle: init, resize, idle,
+// the order of a frame's stages, and how many frames keys lead to.
+#include <GL/glut.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/keys.h"
+#include "app/view.h"
+#include "app/window.h"
+#include "harness.h"
+#include "raster/zbuf.h"
+#include "solid/frame.h"
+
+namespace {
+
+std::string join(const std::vector<std::string>& v)
+{
+    std::string s;
+    for (const std::string& e : v)
+        s += e + "\n";
+    return s;
+}
+
+TEST(Window, InitSetsTheGreyClearColourAndAFirstMapping)
+{
+    standin::reset();
+    init();
+    // No glLoadIdentity: the matrix is still the identity.
+    const std::vector<std::string> want = {"glClearColor(0.3125,0.3125,0.3125,1)",
+                                           "glOrtho(0,800,600,0,-1,1)"};
+    EXPECT_EQ(standin::calls(), want);
+
+    // 0.3125 * 255 = 79.6875: the background is grey 80 where nothing is
+    // drawn, at the far corner as elsewhere.
+    default_view();
+    draw_frame();
+    for (const auto& p : {std::make_pair(799, 599), std::make_pair(799, 0), std::make_pair(300, 599)})
+        EXPECT_EQ(standin::pixel(p.first, p.second), (standin::rgb8{80, 80, 80}))
+            << "(" << p.first << ", " << p.second << ")";
+}
+
+TEST(Window, ResizeMakesWindowUnitsPixelCentres)
+{
+    const int sizes[][2] = {{800, 600}, {1024, 768}, {640, 480}, {1, 1}, {1920, 1080}, {300, 900}};
+    for (const auto& s : sizes) {
+        standin::reset();
+        resize(s[0], s[1]);
+        char vp[64], ortho[96];
+        std::snprintf(vp, sizeof vp, "glViewport(0,0,%d,%d)", s[0], s[1]);
+        std::snprintf(ortho, sizeof ortho, "glOrtho(-0.5,%g,%g,-0.5,-1,1)", s[0] - 0.5, s[1] - 0.5);
+        const std::vector<std::string> want = {vp, "glLoadIdentity()", ortho};
+        EXPECT_EQ(standin::calls(), want) << s[0] << "x" << s[1];
+    }
+}
+
+TEST(Window, IdleOnlyAsksForARedisplay)
+{
+    standin::reset();
+    idle();
+    EXPECT_EQ(standin::calls(), std::vector<std::string>{"glutPostRedisplay()"});
+    EXPECT_EQ(standin::redisplays(), 1);
+}
+
+// A frame's calls made readable: runs of a repeated call are counted, every
+// block of points is one entry "block" (the stand-in does not list the
+// colours and vertices inside blocks).
+std::vector<std::string> stages()
+{
+    std::vector<std::string> s;
+    const std::vector<std::string>& c = standin::calls();
+    for (std::size_t i = 0; i < c.size(); ++i) {
+        std::string e = c[i];
+        if (e == "glPointSize(1)" && i + 2 < c.size() && c[i + 1] == "glBegin(GL_POINTS)" &&
+            c[i + 2] == "glEnd()") {
+            e = "block";
+            i += 2;
+        } else if (e.rfind("glRasterPos2i", 0) == 0) {
+            e = "text";
+        }
+        s.push_back(e);
+    }
+    std::vector<std::string> runs;
+    for (std::size_t i = 0; i < s.size();) {
+        std::size_t j = i;
+        while (j < s.size() && s[j] == s[i])
+            ++j;
+        runs.push_back(j - i == 1 ? s[i] : s[i] + " x" + std::to_string(j - i));
+        i = j;
+    }
+    return runs;
+}
+
+TEST(Frame, StagesInOrder)
+{
+    const std::string clear = "glClear(COLOR|DEPTH)";
+    const std::string axes = "glColor4f(0.00499999989,0.00499999989,0.00499999989,0)";
+    const std::string text = "glColor4f(0.800000012,0.800000012,0.800000012,0)";
+    const std::string end = "glFlush()", off = "glutIdleFunc(NULL)";
+    struct form {
+        const char* form;
+        int tilt;
+        std::vector<std::string> want;
+    };
+    // Behind the solid: the six spokes and the two strokes of the label,
+    // eight lines of their own; in front at tilt 75 the label (two lines),
+    // at tilt 120 the spokes (six). In Wireframe the lightness axis is one
+    // block before the text.
+    const form forms[] = {
+        {"", 75, {clear, text, "text x7", "block", end, off}},
+        {"p", 75, {clear, text, "text x7", "block", end, off}},
+        {"t", 75, {clear, text, "text x7", "block", end, off}},
+        {"pg", 75, {clear, text, "text x7", "block", end, off}},
+        {"w", 75, {clear, "block", text, "text x7", "block", end, off}},
+        {"wpt", 75, {clear, "block", text, "text x7", "block", end, off}},
+        {"a", 75, {clear, axes, "block x8", text, "text x7", "block", axes, "block x2", end, off}},
+        {"a", 120, {clear, axes, "block x8", text, "text x7", "block", axes, "block x6", end, off}},
+        {"wpta", 75, {clear, axes, "block x9", text, "text x7", "block", axes, "block x2", end, off}},
+    };
+    for (const form& f : forms) {
+        set_view(f.form, f.tilt, 30);
+        // Cells nearer than any sample: only a reset at the start of the
+        // frame lets the solid be drawn.
+        std::fill(std::begin(zbuf), std::end(zbuf), 5.0f);
+        standin::keep_points(false);
+        draw_frame();
+        standin::keep_points(true);
+        const std::string name = std::string("form \"") + f.form + "\" tilt " + std::to_string(f.tilt);
+        EXPECT_EQ(join(stages()), join(f.want)) << name;
+
+        // The solid's block is the one right after the text; it holds the
+        // solid's points.
+        const std::size_t before = std::count(standin::calls().begin(),
+                                              std::find(standin::calls().begin(), standin::calls().end(),
+                                                        text),
+                                              "glBegin(GL_POINTS)");
+        ASSERT_LT(before, standin::blocks().size()) << name;
+        EXPECT_GT(standin::blocks()[before].count, 1000u) << name;
+        EXPECT_EQ(zbuf[0], -1000.0f) << name << ": cell (0, 0), which nothing reaches";
+
+        const bool dense = f.form[0] != 'w';
+        EXPECT_EQ(nsamp, dense ? 200 : 10) << name;
+        EXPECT_EQ(dsamp, dense ? 0.005 : 0.1) << name;
+        EXPECT_EQ(standin::registered().idle, nullptr) << name;
+    }
+}
+
+// The text lines of the last frame that settle drew.
+std::vector<standin::text> last_texts;
+
+// Stands in for the GLUT main loop: calls idle while it is registered and
+// draws one frame for any number of redisplays asked for in between.
+// Returns the number of frames drawn until the program is quiet.
+int settle()
+{
+    int frames = 0;
+    for (int round = 0; round < 10; ++round) {
+        standin::reset();
+        if (standin::registered().idle)
+            standin::registered().idle();
+        if (standin::redisplays() == 0)
+            return frames;
+        standin::keep_points(false);
+        standin::registered().display();
+        standin::keep_points(true);
+        standin::expect_closed("the end of a frame");
+        last_texts = standin::texts();
+        ++frames;
+    }
+    ADD_FAILURE() << "the program never became quiet";
+    return frames;
+}
+
+std::string readout(int line)
+{
+    const std::vector<standin::text>& t = last_texts;
+    return t.size() == 7 ? t[5 + line].bytes : std::string("no overlay");
+}
+
+TEST(Redraw, FramesOnlyWhenSomethingChanged)
+{
+    char a0[] = "hslview";
+    char* argv[] = {a0, nullptr};
+    int argc = 1;
+    testing::internal::CaptureStderr();
+    try {
+        run(&argc, argv);
+    } catch (const standin::main_loop_entered&) {
+    }
+    testing::internal::GetCapturedStderr();
+    default_view();  // the flags as a fresh process has them
+
+    EXPECT_EQ(settle(), 1) << "the first frame";
+    EXPECT_EQ(standin::registered().idle, nullptr);
+    EXPECT_EQ(settle(), 0) << "quiet after the first frame";
+
+    // Keys that change nothing: an unbound key, S in Surface mode, 0 with
+    // the gamma curve off, an unbound special key.
+    keyboard('x', 0, 0);
+    keyboard('S', 0, 0);
+    keyboard('0', 0, 0);
+    specialkey(GLUT_KEY_F1, 0, 0);
+    EXPECT_EQ(settle(), 0) << "keys that change nothing";
+
+    // Three changes before the loop comes round: one frame showing all.
+    specialkey(GLUT_KEY_LEFT, 0, 0);
+    keyboard('A', 0, 0);
+    specialkey(GLUT_KEY_UP, 0, 0);
+    EXPECT_EQ(settle(), 1) << "three changing keys in a row";
+    EXPECT_EQ(readout(0), std::string("th= 76\xB0"));
+    EXPECT_EQ(readout(1), std::string("ph=  1\xB0"));
+    EXPECT_EQ(settle(), 0);
+
+    // A repaint asked for by the window system is a frame like any other
+    // and leaves the program quiet.
+    standin::reset();
+    standin::registered().display();
+    EXPECT_EQ(standin::calls().back(), "glutIdleFunc(NULL)");
+    EXPECT_EQ(settle(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,212 @@
+// Depth buffer and the depth-tested plot: reset, layout, the strict test in
+// double precision against the float cell, and samples outside the buffer.
+//
+// Most cases look straight down the lightness axis (tilt 0, azimuth 0):
+// there the cosine of the tilt is exactly 1 and its sine exactly 0, so a
+// point's depth is exactly its height b and its pixel depends only on a and
+// c: x = 500 + 300 a, y = 440 + 300 c.
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "app/view.h"
+#include "harness.h"
+#include "raster/proj.h"
+#include "raster/zbuf.h"
+
+namespace {
+
+// A model point at height b over pixel (x, y) of the top-down view.
+struct place {
+    double a, c;
+};
+place over(int x, int y)
+{
+    return {(x - 500) / 300.0, (y - 440) / 300.0};
+}
+
+std::uint32_t bits(float f)
+{
+    std::uint32_t u;
+    std::memcpy(&u, &f, sizeof u);
+    return u;
+}
+
+// Number of cells that do not hold the empty value.
+int touched()
+{
+    return static_cast<int>(std::count_if(std::begin(zbuf), std::end(zbuf),
+                                           [](float z) { return bits(z) != bits(-1000.0f); }));
+}
+
+void plot_one(double a, double b, double c, int r, int g, int bl)
+{
+    glBegin(GL_POINTS);
+    zplot(a, b, c, r, g, bl);
+    glEnd();
+}
+
+TEST(Zbuf, ClearFillsEveryCellWithTheEmptyDepth)
+{
+    std::fill(std::begin(zbuf), std::end(zbuf), 0.25f);
+    zbuf[0] = 5.0f;
+    zbuf[zcols * zrows - 1] = -5.0f;
+    zclear();
+    EXPECT_EQ(touched(), 0);
+    EXPECT_EQ(bits(zbuf[0]), 0xc47a0000u);
+    EXPECT_EQ(sizeof zbuf / sizeof zbuf[0], 480000u);
+}
+
+TEST(Zbuf, FirstSampleAtAPixelIsAlwaysDrawnInItsColour)
+{
+    // Corners and neighbours of the buffer, so that the column-by-column
+    // layout (cell x * 600 + y) shows; depths over the whole range a point
+    // of the solid can have; colours that come back only if each component
+    // went over as value / 255.
+    struct sample {
+        int x, y;
+        double depth;
+        int r, g, b;
+    };
+    const sample cases[] = {
+        {0, 0, -1.2, 0, 0, 0},       {1, 0, 1.2, 255, 255, 255}, {0, 1, 0, 1, 2, 3},
+        {799, 599, 0.7, 254, 128, 127}, {799, 0, -0.3, 129, 130, 131}, {0, 599, 0.1, 200, 7, 77},
+        {500, 440, 0.5, 17, 34, 51},
+    };
+    set_view("", 0, 0);
+    for (const sample& s : cases) {
+        standin::reset();
+        zclear();
+        const place p = over(s.x, s.y);
+        int x, y;
+        proj(&x, &y, p.a, s.depth, p.c);
+        ASSERT_EQ(x, s.x) << "test point misplaced";
+        ASSERT_EQ(y, s.y) << "test point misplaced";
+        plot_one(p.a, s.depth, p.c, s.r, s.g, s.b);
+
+        ASSERT_EQ(standin::points().size(), 1u) << "(" << s.x << ", " << s.y << ")";
+        const standin::point& got = standin::points()[0];
+        EXPECT_EQ(got.x, s.x);
+        EXPECT_EQ(got.y, s.y);
+        EXPECT_EQ(got.colour, (standin::rgb8{std::uint8_t(s.r), std::uint8_t(s.g), std::uint8_t(s.b)}))
+            << "(" << s.x << ", " << s.y << ") got " << +got.colour.r << " " << +got.colour.g << " "
+            << +got.colour.b;
+        EXPECT_EQ(zbuf[s.x * 600 + s.y], static_cast<float>(s.depth)) << "(" << s.x << ", " << s.y << ")";
+        EXPECT_EQ(touched(), 1) << "(" << s.x << ", " << s.y << ")";
+    }
+}
+
+TEST(Zbuf, NearestSampleWinsInAnyOrder)
+{
+    set_view("", 0, 0);
+    const place p = over(321, 222);
+    struct sample {
+        double depth;
+        int grey;
+    };
+    sample s[] = {{-0.4, 10}, {0.1, 20}, {0.9, 30}};
+    const auto by_grey = [](const sample& l, const sample& r) { return l.grey < r.grey; };
+    do {
+        standin::reset();
+        zclear();
+        glBegin(GL_POINTS);
+        // A sample is drawn exactly when it is deeper than all before it.
+        std::size_t expect_drawn = 0;
+        double nearest = -1000;
+        for (const sample& k : s) {
+            zplot(p.a, k.depth, p.c, k.grey, k.grey, k.grey);
+            if (k.depth > nearest) {
+                ++expect_drawn;
+                nearest = k.depth;
+            }
+        }
+        glEnd();
+        std::string name;
+        for (const sample& k : s)
+            name += std::to_string(k.depth) + " ";
+        EXPECT_EQ(standin::points().size(), expect_drawn) << "order " << name;
+        EXPECT_EQ(standin::pixel(321, 222).r, 30) << "order " << name;
+        EXPECT_EQ(zbuf[321 * 600 + 222], 0.9f) << "order " << name;
+        EXPECT_EQ(touched(), 1) << "order " << name;
+    } while (std::next_permutation(s, s + 3, by_grey));
+}
+
+TEST(Zbuf, EqualDepthPassesAgainOnlyWhereTheFloatCellRoundedDown)
+{
+    // The same model point plotted twice has the same double depth both
+    // times. Whether the second one passes depends only on how narrowing
+    // that depth to float went: rounded down, the stored value is less than
+    // the depth and the strict test passes; exact or rounded up, it fails.
+    // Search real sample points of each kind in two views.
+    enum kind { down, exact, up };
+    const char* kindname[] = {"rounded down", "exact", "rounded up"};
+    struct view {
+        int tilt, azimuth;
+    };
+    for (const view v : {view{0, 0}, view{75, 0}, view{120, 33}}) {
+        set_view("", v.tilt, v.azimuth);
+        bool found[3] = {false, false, false};
+        std::vector<double> bs = {0.0, 0.5};
+        for (int k = 1; k <= 100; ++k)
+            bs.push_back(k * 0.01);
+        for (double b : bs)
+            for (const place p : {place{0, 0}, place{0.1, 0.2}, place{-0.35, 0.15}}) {
+                const double d = getz(p.a, b, p.c);
+                const double narrowed = static_cast<float>(d);
+                const kind k = narrowed < d ? down : narrowed > d ? up : exact;
+                if (found[k])
+                    continue;
+                found[k] = true;
+
+                standin::reset();
+                zclear();
+                int x, y;
+                proj(&x, &y, p.a, b, p.c);
+                glBegin(GL_POINTS);
+                zplot(p.a, b, p.c, 10, 20, 30);
+                zplot(p.a, b, p.c, 40, 50, 60);
+                glEnd();
+                const bool again = k == down;
+                const std::string what = std::string(kindname[k]) + " at tilt " + std::to_string(v.tilt) +
+                                         ", depth " + std::to_string(d);
+                EXPECT_EQ(standin::points().size(), again ? 2u : 1u) << what;
+                EXPECT_EQ(standin::pixel(x, y).r, again ? 40 : 10) << what;
+                EXPECT_EQ(zbuf[x * 600 + y], static_cast<float>(d)) << what;
+            }
+        EXPECT_TRUE(found[down] && found[exact] && found[up]) << "tilt " << v.tilt;
+    }
+}
+
+TEST(Zbuf, SampleOutsideTheBufferIsNeitherTestedNorDrawn)
+{
+    // Pixels just past each edge, and far beyond: a cell index computed for
+    // them would land in a neighbouring column or outside the array.
+    struct pixel {
+        int x, y;
+    };
+    const pixel cases[] = {{800, 300}, {-1, 300}, {400, 600}, {400, -1}, {799, 600}, {800, 0},
+                           {5000, 440}, {500, -3000}};
+    set_view("", 0, 0);
+    for (const pixel& c : cases) {
+        standin::reset();
+        zclear();
+        // Rounding adds 0.5 and truncates toward zero, so a negative
+        // target is reached from one pixel further out.
+        const double a = (c.x < 0 ? c.x - 1 : c.x) / 300.0 - 500 / 300.0;
+        const double cc = (c.y < 0 ? c.y - 1 : c.y) / 300.0 - 440 / 300.0;
+        int x, y;
+        proj(&x, &y, a, 1.0, cc);
+        ASSERT_EQ(x, c.x) << "test point misplaced";
+        ASSERT_EQ(y, c.y) << "test point misplaced";
+        plot_one(a, 1.0, cc, 255, 255, 255);
+        EXPECT_TRUE(standin::points().empty()) << "(" << c.x << ", " << c.y << ")";
+        EXPECT_EQ(touched(), 0) << "(" << c.x << ", " << c.y << ")";
+    }
+}
+
+}  // namespace
