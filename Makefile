@@ -1,6 +1,7 @@
 # make run    build (Release) and start the viewer
 # make test   build with sanitizers and run every test
 # make bench  build (Release) and run the benchmarks
+# make package  build (Release) the Debian package build/release/hslview_*.deb
 
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 
@@ -8,7 +9,7 @@ JOBS := $(shell nproc 2>/dev/null || echo 2)
 configure = test -f $(1)/CMakeCache.txt || gen=$$(command -v ninja >/dev/null && echo "-G Ninja"); \
 	cmake -S . -B $(1) $$gen $(2)
 
-.PHONY: run test bench release
+.PHONY: run test bench release package
 
 release:
 	scripts/deps.sh run
@@ -29,3 +30,7 @@ bench:
 	$(call configure,build/bench,-DCMAKE_BUILD_TYPE=Release -DHSLVIEW_BENCH=ON)
 	cmake --build build/bench -j $(JOBS)
 	cmake --build build/bench --target run-bench
+
+package: release
+	scripts/deps.sh package
+	cmake --build build/release --target package

@@ -1,19 +1,23 @@
 #!/usr/bin/env bash
 # Makes sure the Debian packages a make target needs are installed.
-#   scripts/deps.sh run|test|bench
+#   scripts/deps.sh run|test|bench|package
 # As root, installs what is missing with apt-get; otherwise names the
 # missing packages and the command that installs them, and fails.
 set -euo pipefail
 
 build=(g++ cmake make freeglut3-dev libgl-dev)
 tests=(libgtest-dev xvfb libx11-dev libxtst-dev libgl1-mesa-dri)
+# checks of the installation and of the Debian package
+tests+=(desktop-file-utils appstream man-db dpkg-dev file)
 bench=(libbenchmark-dev xvfb libx11-dev libgl1-mesa-dri)
+package=(dpkg-dev file)
 
 case "${1:-}" in
 run) want=("${build[@]}") ;;
 test) want=("${build[@]}" "${tests[@]}") ;;
 bench) want=("${build[@]}" "${bench[@]}") ;;
-*) echo "usage: $0 run|test|bench" >&2; exit 2 ;;
+package) want=("${build[@]}" "${package[@]}") ;;
+*) echo "usage: $0 run|test|bench|package" >&2; exit 2 ;;
 esac
 
 if ! command -v dpkg-query >/dev/null; then

@@ -41,15 +41,15 @@ void chunk(std::vector<std::uint8_t>& out, const char* type, const std::vector<s
     put32(out, crc(out.data() + start, out.size() - start));
 }
 
-}  // namespace
-
-bool write_png(const std::string& path, const std::uint8_t* rgb, int width, int height)
+// Writes 8-bit pixels of the given number of channels: 3 for RGB (PNG
+// colour type 2), 4 for RGBA (colour type 6).
+bool write_pixels(const std::string& path, const std::uint8_t* rgb, int width, int height, int channels)
 {
     make_crc_table();
 
     // Scanlines, each led by filter type 0.
     std::vector<std::uint8_t> raw;
-    const std::size_t stride = static_cast<std::size_t>(width) * 3;
+    const std::size_t stride = static_cast<std::size_t>(width) * channels;
     for (int y = 0; y < height; ++y) {
         raw.push_back(0);
         raw.insert(raw.end(), rgb + y * stride, rgb + (y + 1) * stride);
@@ -80,7 +80,7 @@ bool write_png(const std::string& path, const std::uint8_t* rgb, int width, int 
     std::vector<std::uint8_t> ihdr;
     put32(ihdr, static_cast<std::uint32_t>(width));
     put32(ihdr, static_cast<std::uint32_t>(height));
-    ihdr.insert(ihdr.end(), {8, 2, 0, 0, 0});
+    ihdr.insert(ihdr.end(), {8, static_cast<std::uint8_t>(channels == 4 ? 6 : 2), 0, 0, 0});
     chunk(out, "IHDR", ihdr);
     chunk(out, "IDAT", z);
     chunk(out, "IEND", {});
@@ -90,4 +90,16 @@ bool write_png(const std::string& path, const std::uint8_t* rgb, int width, int 
         return false;
     const bool ok = std::fwrite(out.data(), 1, out.size(), f) == out.size();
     return std::fclose(f) == 0 && ok;
+}
+
+}  // namespace
+
+bool write_png(const std::string& path, const std::uint8_t* rgb, int width, int height)
+{
+    return write_pixels(path, rgb, width, height, 3);
+}
+
+bool write_png_rgba(const std::string& path, const std::uint8_t* rgba, int width, int height)
+{
+    return write_pixels(path, rgba, width, height, 4);
 }

@@ -3,11 +3,10 @@
 #include "standin.h"
 
 #include <GL/glut.h>
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <sstream>
 
 namespace standin {
 namespace {
@@ -27,6 +26,19 @@ std::vector<text> textlog;
 callbacks cbs;
 init_args initargs;
 
+// Collects one message and hands it to fail() at the end of the statement:
+// failure() << "what" << value;
+struct failure {
+    std::ostringstream msg;
+    ~failure() { fail(msg.str()); }
+    template <class T>
+    failure& operator<<(const T& v)
+    {
+        msg << v;
+        return *this;
+    }
+};
+
 void note(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 void note(const char* fmt, ...)
 {
@@ -43,7 +55,7 @@ void note(const char* fmt, ...)
 void outside_block(const char* call)
 {
     if (inblock)
-        ADD_FAILURE() << call << " called inside glBegin/glEnd";
+        failure() << call << " called inside glBegin/glEnd";
 }
 
 }  // namespace
@@ -82,7 +94,7 @@ std::uint8_t to8(float f)
 void expect_closed(const char* where)
 {
     if (inblock)
-        ADD_FAILURE() << "block of points still open at " << where;
+        failure() << "block of points still open at " << where;
 }
 
 }  // namespace standin
@@ -131,16 +143,16 @@ void glPointSize(GLfloat size)
 {
     outside_block("glPointSize");
     if (size != 1.0f)
-        ADD_FAILURE() << "glPointSize(" << size << "): every point must be one pixel";
+        failure() << "glPointSize(" << size << "): every point must be one pixel";
     note("glPointSize(%g)", size);
 }
 
 void glBegin(GLenum mode)
 {
     if (inblock)
-        ADD_FAILURE() << "glBegin inside glBegin/glEnd";
+        failure() << "glBegin inside glBegin/glEnd";
     if (mode != GL_POINTS)
-        ADD_FAILURE() << "glBegin(" << mode << "): only GL_POINTS is drawn";
+        failure() << "glBegin(" << mode << "): only GL_POINTS is drawn";
     note("glBegin(%s)", mode == GL_POINTS ? "GL_POINTS" : "?");
     inblock = true;
     if (recording)
@@ -150,7 +162,7 @@ void glBegin(GLenum mode)
 void glEnd()
 {
     if (!inblock)
-        ADD_FAILURE() << "glEnd without glBegin";
+        failure() << "glEnd without glBegin";
     note("glEnd()");
     inblock = false;
 }
@@ -158,7 +170,7 @@ void glEnd()
 void glColor4f(GLfloat r, GLfloat g, GLfloat b, GLfloat a)
 {
     if (a != 0.0f)
-        ADD_FAILURE() << "glColor4f alpha " << a << ", must be 0";
+        failure() << "glColor4f alpha " << a << ", must be 0";
     if (!inblock)
         note("glColor4f(%.9g,%.9g,%.9g,%g)", r, g, b, a);
     colour = {to8(r), to8(g), to8(b)};
@@ -167,7 +179,7 @@ void glColor4f(GLfloat r, GLfloat g, GLfloat b, GLfloat a)
 void glVertex2i(GLint x, GLint y)
 {
     if (!inblock) {
-        ADD_FAILURE() << "glVertex2i(" << x << ", " << y << ") outside glBegin/glEnd";
+        failure() << "glVertex2i(" << x << ", " << y << ") outside glBegin/glEnd";
         return;
     }
     if (recording) {
@@ -201,13 +213,13 @@ void glutBitmapCharacter(void* font, int character)
 {
     outside_block("glutBitmapCharacter");
     if (font != GLUT_BITMAP_9_BY_15)
-        ADD_FAILURE() << "glutBitmapCharacter with a font other than 9x15";
+        failure() << "glutBitmapCharacter with a font other than 9x15";
     if (character < 0 || character > 255)
-        ADD_FAILURE() << "glutBitmapCharacter(" << character << "): not a byte";
+        failure() << "glutBitmapCharacter(" << character << "): not a byte";
     if (!recording)
         return;
     if (textlog.empty()) {
-        ADD_FAILURE() << "glutBitmapCharacter before any glRasterPos2i";
+        failure() << "glutBitmapCharacter before any glRasterPos2i";
         return;
     }
     textlog.back().bytes.push_back(static_cast<char>(character));

@@ -92,6 +92,11 @@ struct init_args {
 };
 const init_args& glut_init_args();
 
+// Reports a break of the call protocol. Defined apart from the stand-in so
+// that each program linking it chooses what a failure does: the tests fail
+// the running test (standin_fail.cpp), a build tool stops.
+void fail(const std::string& what);
+
 // Fails the running test if a block of points is still open.
 void expect_closed(const char* where);
 

@@ -1,0 +1,137 @@
+// hslview-icon: draws the program's start-up picture through the GL
+// stand-in and writes its solid, cut out and scaled, as square PNG icons.
+//
+//   hslview-icon DIR SIZE...    writes DIR/hslview-SIZE.png for each SIZE
+//
+// The icon is therefore the program's own drawing, made at build time.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/view.h"
+#include "png.h"
+#include "solid/frame.h"
+#include "standin.h"
+
+namespace {
+
+using standin::height;
+using standin::width;
+
+// Which pixels the solid covers, and its box.
+bool covered[height][width];
+int left = width, right = -1, top = height, bottom = -1;
+
+// The view the program starts with: Surface, Pyramid, Solid, no axes, no
+// gamma curve, tilt 75, azimuth 0.
+void start_view()
+{
+    r0 = 0.5;
+    surface = 1;
+    prism = 0;
+    tree = 0;
+    axis = 0;
+    gammacorr = 0;
+    set_tilt(75);
+    set_azimuth(0);
+}
+
+// Draws one frame and marks every pixel a point of the solid landed on.
+// Only points are marked, so the text overlay stays out of the icon.
+void draw()
+{
+    standin::reset();
+    standin::keep_points(true);
+    display();
+    for (const standin::point& p : standin::points()) {
+        if (p.x < 0 || p.x >= width || p.y < 0 || p.y >= height)
+            continue;
+        covered[p.y][p.x] = true;
+        left = p.x < left ? p.x : left;
+        right = p.x > right ? p.x : right;
+        top = p.y < top ? p.y : top;
+        bottom = p.y > bottom ? p.y : bottom;
+    }
+}
+
+// Length of the overlap of [a0, a1) and [b0, b1).
+double overlap(double a0, double a1, double b0, double b1)
+{
+    const double lo = a0 > b0 ? a0 : b0;
+    const double hi = a1 < b1 ? a1 : b1;
+    return hi > lo ? hi - lo : 0;
+}
+
+// Scales the square [x0, x0 + side) x [y0, y0 + side) of the picture down
+// to n x n RGBA pixels. Each icon pixel averages the picture pixels under
+// it, weighted by how much of each it covers; its alpha is the part of it
+// that the solid covers, and its colour the average over that part only,
+// so that the edge does not darken towards the background.
+std::vector<std::uint8_t> scale_down(double x0, double y0, double side, int n)
+{
+    std::vector<std::uint8_t> out(static_cast<std::size_t>(n) * n * 4);
+    const double f = side / n;
+    for (int j = 0; j < n; ++j)
+        for (int i = 0; i < n; ++i) {
+            const double sx0 = x0 + i * f, sx1 = x0 + (i + 1) * f;
+            const double sy0 = y0 + j * f, sy1 = y0 + (j + 1) * f;
+            double w = 0, r = 0, g = 0, b = 0;
+            for (int y = static_cast<int>(sy0); y < sy1; ++y)
+                for (int x = static_cast<int>(sx0); x < sx1; ++x) {
+                    if (x < 0 || x >= width || y < 0 || y >= height || !covered[y][x])
+                        continue;
+                    const double a = overlap(sx0, sx1, x, x + 1) * overlap(sy0, sy1, y, y + 1);
+                    const standin::rgb8 c = standin::pixel(x, y);
+                    w += a;
+                    r += a * c.r;
+                    g += a * c.g;
+                    b += a * c.b;
+                }
+            std::uint8_t* o = &out[(static_cast<std::size_t>(j) * n + i) * 4];
+            if (w > 0) {
+                o[0] = static_cast<std::uint8_t>(r / w + 0.5);
+                o[1] = static_cast<std::uint8_t>(g / w + 0.5);
+                o[2] = static_cast<std::uint8_t>(b / w + 0.5);
+            }
+            o[3] = static_cast<std::uint8_t>(w / (f * f) * 255 + 0.5);
+        }
+    return out;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: hslview-icon DIR SIZE...\n");
+        return 2;
+    }
+    start_view();
+    draw();
+    if (right < left) {
+        std::fprintf(stderr, "hslview-icon: the frame drew no solid\n");
+        return 1;
+    }
+
+    // A square around the solid's box, centred on it, with a margin of
+    // 1/32 of the side on every edge.
+    const int w = right - left + 1, h = bottom - top + 1;
+    const double side = (w > h ? w : h) * 32.0 / 30.0;
+    const double x0 = left + w / 2.0 - side / 2, y0 = top + h / 2.0 - side / 2;
+
+    for (int k = 2; k < argc; ++k) {
+        const int n = std::atoi(argv[k]);
+        if (n < 1 || n > 1024) {
+            std::fprintf(stderr, "hslview-icon: bad size %s\n", argv[k]);
+            return 2;
+        }
+        const std::string path = std::string(argv[1]) + "/hslview-" + argv[k] + ".png";
+        const std::vector<std::uint8_t> rgba = scale_down(x0, y0, side, n);
+        if (!write_png_rgba(path, rgba.data(), n, n)) {
+            std::fprintf(stderr, "hslview-icon: cannot write %s\n", path.c_str());
+            return 1;
+        }
+    }
+    return 0;
+}
