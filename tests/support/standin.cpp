@@ -18,6 +18,8 @@ rgb8 colour{255, 255, 255};
 bool inblock;
 bool keeping = true;
 int postings;
+const std::vector<glyph>* glyphs;
+int rasterx;
 
 std::vector<std::string> log;
 std::vector<point> pointlog;
@@ -72,6 +74,8 @@ std::uint8_t to8(float f)
     const float c = f < 0 ? 0 : f > 1 ? 1 : f;
     return static_cast<std::uint8_t>(std::lround(c * 255.0f));
 }
+
+void use_font(const std::vector<glyph>* font) { glyphs = font; }
 
 void expect_closed(const char* where)
 {
@@ -175,6 +179,7 @@ void glRasterPos2i(GLint x, GLint y)
     outside_block("glRasterPos2i");
     note("glRasterPos2i(%d,%d)", x, y);
     textlog.push_back({x, y, colour, {}});
+    rasterx = x;
 }
 
 void glFlush()
@@ -198,7 +203,17 @@ void glutBitmapCharacter(void* font, int character)
         ADD_FAILURE() << "glutBitmapCharacter before any glRasterPos2i";
         return;
     }
-    textlog.back().bytes.push_back(static_cast<char>(character));
+    text& t = textlog.back();
+    t.bytes.push_back(static_cast<char>(character));
+    if (!glyphs || character < 0 || character >= static_cast<int>(glyphs->size()))
+        return;
+    const glyph& g = (*glyphs)[character];
+    for (const auto& [dx, dy] : g.ink) {
+        const int x = rasterx + dx, y = t.y + dy;
+        if (x >= 0 && x < width && y >= 0 && y < height)
+            frame[y * width + x] = t.colour;
+    }
+    rasterx += g.advance;
 }
 
 void glutInitWindowPosition(int x, int y) { note("glutInitWindowPosition(%d,%d)", x, y); }
