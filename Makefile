@@ -1,6 +1,7 @@
 # make run    build (Release) and start the viewer
 # make test   build with sanitizers and run every test
 # make bench  build (Release) and run the benchmarks
+# make screenshots  pictures of the real viewer in Xvfb into docs/images
 
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 
@@ -8,7 +9,7 @@ JOBS := $(shell nproc 2>/dev/null || echo 2)
 configure = test -f $(1)/CMakeCache.txt || gen=$$(command -v ninja >/dev/null && echo "-G Ninja"); \
 	cmake -S . -B $(1) $$gen $(2)
 
-.PHONY: run test bench release
+.PHONY: run test bench release screenshots
 
 release:
 	scripts/deps.sh run
@@ -29,3 +30,10 @@ bench:
 	$(call configure,build/bench,-DCMAKE_BUILD_TYPE=Release -DHSLVIEW_BENCH=ON)
 	cmake --build build/bench -j $(JOBS)
 	cmake --build build/bench --target run-bench
+
+screenshots:
+	scripts/deps.sh test
+	$(call configure,build/test,-DCMAKE_BUILD_TYPE=RelWithDebInfo -DHSLVIEW_TESTS=ON -DHSLVIEW_SANITIZE=ON)
+	cmake --build build/test -j $(JOBS) --target window_shots
+	mkdir -p docs/images
+	./build/test/tests/window/window_shots docs/images

@@ -6,7 +6,7 @@
 set -euo pipefail
 
 build=(g++ cmake make freeglut3-dev libgl-dev)
-tests=(libgtest-dev xvfb libx11-dev libxtst-dev libgl1-mesa-dri)
+tests=(libgtest-dev xvfb libx11-dev libxtst-dev libxdamage-dev zlib1g-dev libgl1-mesa-dri)
 bench=(libbenchmark-dev xvfb libx11-dev libgl1-mesa-dri)
 
 case "${1:-}" in
