@@ -134,24 +134,11 @@ protected:
         return area % whole == 0 ? static_cast<int>(area / whole) : -1;
     }
 
-    // Sends keys and waits until the viewer has handled them and is quiet
-    // again. held: the viewer is stopped meanwhile, so that every key is
-    // queued before it next looks at its events.
     ::testing::AssertionResult keys(const std::string& k, bool held = false)
     {
-        if (k.empty())
-            return ::testing::AssertionSuccess();
-        const xw::cpu before = xw::cpu_of(v->proc.pid);
-        if (held)
-            kill(v->proc.pid, SIGSTOP);
         std::string why;
-        const bool sent = xw::send_keys(v->x, k, why);
-        if (held)
-            kill(v->proc.pid, SIGCONT);
-        if (!sent)
+        if (!xw::press(*v, k, held, why))
             return ::testing::AssertionFailure() << why;
-        if (!xw::wait_woken(v->x, v->proc.pid, before))
-            return ::testing::AssertionFailure() << "the viewer did not settle after \"" << k << "\"";
         return ::testing::AssertionSuccess();
     }
 

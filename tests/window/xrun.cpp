@@ -504,6 +504,25 @@ bool start_viewer(viewer& v, std::string& why)
     return start_server(v.x, why) && start_viewer_in(v.x, v.proc, v.win, why);
 }
 
+bool press(viewer& v, const std::string& keys, bool held, std::string& why)
+{
+    if (keys.empty())
+        return true;
+    const cpu before = cpu_of(v.proc.pid);
+    if (held)
+        kill(v.proc.pid, SIGSTOP);
+    const bool sent = send_keys(v.x, keys, why);
+    if (held)
+        kill(v.proc.pid, SIGCONT);
+    if (!sent)
+        return false;
+    if (!wait_woken(v.x, v.proc.pid, before)) {
+        why = "the viewer did not settle after \"" + keys + "\"";
+        return false;
+    }
+    return true;
+}
+
 // The font -------------------------------------------------------------------
 
 bool capture_font(const server& s, std::vector<standin::glyph>& font, std::string& why)

@@ -112,6 +112,10 @@ struct viewer {
     damage drawing;
 };
 bool start_viewer(viewer& v, std::string& why);
+// Sends keys to the viewer and waits until it has handled them and is
+// quiet again. held: the viewer is stopped while they are sent, so that all
+// of them are queued before it next looks at its events.
+bool press(viewer& v, const std::string& keys, bool held, std::string& why);
 // The same without the server: the viewer in s, already running.
 bool start_viewer_in(const server& s, process& proc, Window& win, std::string& why);
 
