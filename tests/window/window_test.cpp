@@ -355,11 +355,13 @@ class Quit : public Window, public ::testing::WithParamInterface<const char*> {}
 TEST_P(Quit, EndsTheProcessAtOnceWithStatus0)
 {
     ASSERT_TRUE(start(false));
+    const long long area = xw::drawn(v->x, v->drawing);
     std::string why;
     ASSERT_TRUE(xw::send_keys(v->x, GetParam(), why)) << why;
     ASSERT_TRUE(xw::wait_exit(v->proc, xw::patience)) << "still running after " << GetParam();
     ASSERT_TRUE(WIFEXITED(v->proc.status)) << "ended by signal " << WTERMSIG(v->proc.status);
     EXPECT_EQ(WEXITSTATUS(v->proc.status), 0);
+    EXPECT_EQ(xw::drawn(v->x, v->drawing), area) << "drew before it ended";
 }
 
 std::string quit_name(const ::testing::TestParamInfo<const char*>& i)

@@ -167,6 +167,18 @@ void stop(process& p)
 
 // The X server ---------------------------------------------------------------
 
+namespace {
+
+// Xlib's default handler ends the process on any error, such as a request
+// about a window whose viewer has just died; the caller sees the failed
+// request instead.
+int ignore_error(Display*, XErrorEvent*)
+{
+    return 0;
+}
+
+}  // namespace
+
 server::~server()
 {
     if (dpy)
@@ -197,6 +209,7 @@ bool start_server(server& s, std::string& why)
     }
     s.number = std::stoi(s.xvfb.outtext);
     const std::string name = ":" + std::to_string(s.number);
+    XSetErrorHandler(ignore_error);
     s.dpy = XOpenDisplay(name.c_str());
     if (!s.dpy) {
         why = "cannot connect to Xvfb at " + name;
@@ -219,14 +232,16 @@ std::string display_env(const server& s)
 
 namespace {
 
-// Sums the CPU use of every thread of pid; tells whether all of them sleep.
-cpu sample(pid_t pid, bool& asleep)
+// Sums the CPU use of every thread of pid; tells whether all of them sleep
+// and whether the process has ended.
+cpu sample(pid_t pid, bool& asleep, bool& gone)
 {
     cpu c;
     const std::string dir = "/proc/" + std::to_string(pid) + "/task";
     DIR* d = opendir(dir.c_str());
     if (!d) {
         asleep = false;
+        gone = true;
         return c;
     }
     while (dirent* e = readdir(d)) {
@@ -246,6 +261,8 @@ cpu sample(pid_t pid, bool& asleep)
         const std::size_t k = line.rfind(')');
         if (k == std::string::npos || k + 2 >= line.size() || line[k + 2] != 'S')
             asleep = false;
+        if (k != std::string::npos && k + 2 < line.size() && line[k + 2] == 'Z')
+            gone = true;
     }
     closedir(d);
     return c;
@@ -255,19 +272,19 @@ cpu sample(pid_t pid, bool& asleep)
 
 cpu cpu_of(pid_t pid)
 {
-    bool asleep = true;
-    return sample(pid, asleep);
+    bool asleep = true, gone = false;
+    return sample(pid, asleep, gone);
 }
 
 bool wait_quiet(const server& s, pid_t pid)
 {
     const auto end = deadline(patience);
-    bool a1 = true, b1 = true;
-    cpu p1 = sample(pid, a1), x1 = sample(s.xvfb.pid, b1);
-    while (clock::now() < end) {
+    bool a1 = true, b1 = true, gone = false;
+    cpu p1 = sample(pid, a1, gone), x1 = sample(s.xvfb.pid, b1, gone);
+    while (clock::now() < end && !gone) {
         nap(20);
         bool a2 = true, b2 = true;
-        const cpu p2 = sample(pid, a2), x2 = sample(s.xvfb.pid, b2);
+        const cpu p2 = sample(pid, a2, gone), x2 = sample(s.xvfb.pid, b2, gone);
         if (a1 && b1 && a2 && b2 && p1.ns == p2.ns && x1.ns == x2.ns)
             return true;
         p1 = p2;
@@ -281,9 +298,13 @@ bool wait_quiet(const server& s, pid_t pid)
 bool wait_woken(const server& s, pid_t pid, const cpu& before)
 {
     const auto end = deadline(patience);
-    while (cpu_of(pid).runs == before.runs) {
-        if (clock::now() > end)
+    for (;;) {
+        bool asleep = true, gone = false;
+        const cpu now = sample(pid, asleep, gone);
+        if (gone || clock::now() > end)
             return false;
+        if (now.runs != before.runs)
+            break;
         nap(2);
     }
     return wait_quiet(s, pid);
@@ -491,7 +512,8 @@ bool start_viewer_in(const server& s, process& proc, Window& win, std::string& w
         return false;
     }
     if (!wait_quiet(s, proc.pid)) {
-        why = "the viewer did not settle after its first frame";
+        wait_exit(proc, 0);
+        why = "the viewer did not settle after its first frame; stderr: " + proc.errtext;
         return false;
     }
     XSetInputFocus(s.dpy, win, RevertToPointerRoot, CurrentTime);
@@ -517,7 +539,8 @@ bool press(viewer& v, const std::string& keys, bool held, std::string& why)
     if (!sent)
         return false;
     if (!wait_woken(v.x, v.proc.pid, before)) {
-        why = "the viewer did not settle after \"" + keys + "\"";
+        wait_exit(v.proc, 0);
+        why = "the viewer did not settle after \"" + keys + "\"; stderr: " + v.proc.errtext;
         return false;
     }
     return true;
