@@ -96,7 +96,7 @@ void expect_no_children()
     EXPECT_EQ(errno, ECHILD);
 }
 
-class Window : public ::testing::Test {
+class Viewer : public ::testing::Test {
 protected:
     void TearDown() override
     {
@@ -129,11 +129,13 @@ protected:
         const long long before = v->drawing.area;
         const long long area = xw::drawn(v->x, v->drawing) - before;
         XWindowAttributes wa;
-        XGetWindowAttributes(v->x.dpy, v->win, &wa);
+        if (!XGetWindowAttributes(v->x.dpy, v->win, &wa))
+            return -1;
         const long long whole = static_cast<long long>(wa.width) * wa.height;
         return area % whole == 0 ? static_cast<int>(area / whole) : -1;
     }
 
+    // Sends keys and waits until the viewer is quiet again (xw::press).
     ::testing::AssertionResult keys(const std::string& k, bool held = false)
     {
         std::string why;
@@ -211,7 +213,7 @@ void PrintTo(const scenario& s, std::ostream* os)
     *os << s.name;
 }
 
-class Picture : public Window, public ::testing::WithParamInterface<scenario> {};
+class Picture : public Viewer, public ::testing::WithParamInterface<scenario> {};
 
 TEST_P(Picture, WindowEqualsStandIn)
 {
@@ -247,7 +249,7 @@ void PrintTo(const sizecase& c, std::ostream* os)
     *os << c.name;
 }
 
-class Resize : public Window, public ::testing::WithParamInterface<sizecase> {};
+class Resize : public Viewer, public ::testing::WithParamInterface<sizecase> {};
 
 TEST_P(Resize, KeepsPictureSizeAndPlaceAndRepaints)
 {
@@ -303,7 +305,7 @@ void PrintTo(const keycase& c, std::ostream* os)
     *os << c.name;
 }
 
-class Key : public Window, public ::testing::WithParamInterface<keycase> {};
+class Key : public Viewer, public ::testing::WithParamInterface<keycase> {};
 
 // A key draws one frame or none: the Damage count says which, the marker
 // painted into the window agrees (a frame paints over it), and a key that
@@ -336,7 +338,7 @@ TEST_P(Key, DrawsAFrameOnlyWhenItChangesSomething)
 INSTANTIATE_TEST_SUITE_P(Keys, Key, ::testing::ValuesIn(keycases),
                          [](const ::testing::TestParamInfo<keycase>& i) { return i.param.name; });
 
-TEST_F(Window, IdleAfterTheFirstFrameUsesNoCpu)
+TEST_F(Viewer, IdleAfterTheFirstFrameUsesNoCpu)
 {
     ASSERT_TRUE(start(false));
     const xw::cpu before = xw::cpu_of(v->proc.pid);
@@ -350,7 +352,7 @@ TEST_F(Window, IdleAfterTheFirstFrameUsesNoCpu)
 
 // Quitting -------------------------------------------------------------------
 
-class Quit : public Window, public ::testing::WithParamInterface<const char*> {};
+class Quit : public Viewer, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(Quit, EndsTheProcessAtOnceWithStatus0)
 {
@@ -384,7 +386,7 @@ const char keylist[] =
     "[1/0]: gamma correction ON/OFF\n"
     "[ESC]: quit\n";
 
-TEST_F(Window, KeyListOnStderrBeforeTheWindowOpens)
+TEST_F(Viewer, KeyListOnStderrBeforeTheWindowOpens)
 {
     v = std::make_unique<xw::viewer>();
     std::string why;
@@ -402,7 +404,7 @@ TEST_F(Window, KeyListOnStderrBeforeTheWindowOpens)
     EXPECT_EQ(v->proc.outtext, "") << "all of stdout";
 }
 
-TEST_F(Window, KeyListOnStderrAlsoWithoutADisplay)
+TEST_F(Viewer, KeyListOnStderrAlsoWithoutADisplay)
 {
     v = std::make_unique<xw::viewer>();
     std::string why;
@@ -417,7 +419,7 @@ TEST_F(Window, KeyListOnStderrAlsoWithoutADisplay)
 // The 9x15 font has an ascent of 12 rows and a descent of 3 and is 9
 // columns wide: at raster position (x, y) a glyph's pixels lie in columns
 // x..x+8 and rows y-11..y+3, the bottom of a capital on row y.
-TEST_F(Window, GlyphsSitOnTheBaselineAtTheRasterPosition)
+TEST_F(Viewer, GlyphsSitOnTheBaselineAtTheRasterPosition)
 {
     v = std::make_unique<xw::viewer>();
     std::string why;
