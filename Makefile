@@ -2,6 +2,7 @@
 # make test   build with sanitizers and run every test
 # make bench  build (Release) and run the benchmarks
 # make package  build (Release) the Debian package build/release/hslview_*.deb
+# make screenshots  pictures of the real viewer in Xvfb into docs/images
 
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 
@@ -9,7 +10,7 @@ JOBS := $(shell nproc 2>/dev/null || echo 2)
 configure = test -f $(1)/CMakeCache.txt || gen=$$(command -v ninja >/dev/null && echo "-G Ninja"); \
 	cmake -S . -B $(1) $$gen $(2)
 
-.PHONY: run test bench release package
+.PHONY: run test bench release package screenshots
 
 release:
 	scripts/deps.sh run
@@ -34,3 +35,10 @@ bench:
 package: release
 	scripts/deps.sh package
 	cmake --build build/release --target package
+
+screenshots:
+	scripts/deps.sh test
+	$(call configure,build/test,-DCMAKE_BUILD_TYPE=RelWithDebInfo -DHSLVIEW_TESTS=ON -DHSLVIEW_SANITIZE=ON)
+	cmake --build build/test -j $(JOBS) --target window_shots
+	mkdir -p docs/images
+	./build/test/tests/window/window_shots docs/images

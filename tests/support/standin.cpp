@@ -18,6 +18,9 @@ bool inblock;
 bool keeping = true;
 bool recording = true;
 int postings;
+const std::vector<glyph>* glyphs;
+int rasterx, rastery;  // where the next glyph goes
+rgb8 rastercolour;       // the colour the raster position took
 
 std::vector<std::string> log;
 std::vector<point> pointlog;
@@ -90,6 +93,8 @@ std::uint8_t to8(float f)
     const float c = f < 0 ? 0 : f > 1 ? 1 : f;
     return static_cast<std::uint8_t>(std::lround(c * 255.0f));
 }
+
+void use_font(const std::vector<glyph>* font) { glyphs = font; }
 
 void expect_closed(const char* where)
 {
@@ -197,6 +202,9 @@ void glRasterPos2i(GLint x, GLint y)
     note("glRasterPos2i(%d,%d)", x, y);
     if (recording)
         textlog.push_back({x, y, colour, {}});
+    rasterx = x;
+    rastery = y;
+    rastercolour = colour;
 }
 
 void glFlush()
@@ -216,13 +224,21 @@ void glutBitmapCharacter(void* font, int character)
         failure() << "glutBitmapCharacter with a font other than 9x15";
     if (character < 0 || character > 255)
         failure() << "glutBitmapCharacter(" << character << "): not a byte";
-    if (!recording)
-        return;
-    if (textlog.empty()) {
-        failure() << "glutBitmapCharacter before any glRasterPos2i";
-        return;
+    if (recording) {
+        if (textlog.empty())
+            failure() << "glutBitmapCharacter before any glRasterPos2i";
+        else
+            textlog.back().bytes.push_back(static_cast<char>(character));
     }
-    textlog.back().bytes.push_back(static_cast<char>(character));
+    if (!glyphs || character < 0 || character >= static_cast<int>(glyphs->size()))
+        return;
+    const glyph& g = (*glyphs)[character];
+    for (const auto& [dx, dy] : g.ink) {
+        const int x = rasterx + dx, y = rastery + dy;
+        if (x >= 0 && x < width && y >= 0 && y < height)
+            frame[y * width + x] = rastercolour;
+    }
+    rasterx += g.advance;
 }
 
 void glutInitWindowPosition(int x, int y) { note("glutInitWindowPosition(%d,%d)", x, y); }

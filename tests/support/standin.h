@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace standin {
@@ -96,6 +97,20 @@ const init_args& glut_init_args();
 // that each program linking it chooses what a failure does: the tests fail
 // the running test (standin_fail.cpp), a build tool stops.
 void fail(const std::string& what);
+
+// One glyph of a bitmap font: how far it moves the raster position to the
+// right, and the pixels it sets, as (x, y) offsets from the raster position
+// with y growing downward.
+struct glyph {
+    int advance;
+    std::vector<std::pair<int, int>> ink;
+};
+
+// With a font of 256 glyphs, one per byte, glutBitmapCharacter also paints
+// its glyph into the image in the colour the raster position took, clipped
+// to the frame, and advances the raster position. Without one (null, the
+// default) text is only recorded. The font stays across reset().
+void use_font(const std::vector<glyph>* font);
 
 // Fails the running test if a block of points is still open.
 void expect_closed(const char* where);

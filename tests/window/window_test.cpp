@@ -1,0 +1,452 @@
+// The real program in a real X server: the built hslview with the real
+// freeglut and Mesa, driven by real key events, its window compared pixel
+// for pixel with the stand-in's picture of the same view.
+//
+// Each test runs in a process of its own with a private Xvfb, so the tests
+// run side by side; every process a test starts is stopped when it ends.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cerrno>
+#include <chrono>
+#include <memory>
+#include <ostream>
+#include <thread>
+
+#include "app/window.h"
+#include "harness.h"
+#include "png.h"
+#include "xrun.h"
+
+namespace {
+
+using standin::rgb8;
+using xw::picture;
+
+constexpr rgb8 grey{80, 80, 80};  // the clear colour 0.3125 in 8 bits
+
+// The 9x15 font as the real freeglut draws it; taken once per process.
+std::vector<standin::glyph> font;
+
+// The stand-in's picture of a view, in a window of width x height: the
+// 800x600 frame at the top left, grey beyond it, cut where the window ends.
+picture expected(const std::string& form, int tilt, int azimuth, int width = 800, int height = 600)
+{
+    standin::use_font(&font);
+    init();
+    resize(800, 600);
+    set_view(form, tilt, azimuth);
+    draw_frame();
+    picture p{width, height, std::vector<rgb8>(static_cast<std::size_t>(width) * height, grey)};
+    for (int y = 0; y < height && y < standin::height; ++y)
+        for (int x = 0; x < width && x < standin::width; ++x)
+            p.px[y * width + x] = standin::pixel(x, y);
+    return p;
+}
+
+void save(const picture& p, const std::string& path)
+{
+    write_png(path, &p.px[0].r, p.width, p.height);
+}
+
+// Exact comparison. On a difference, saves the expected and the observed
+// picture and a difference image (differing pixels red, the rest dimmed)
+// and says where they are.
+::testing::AssertionResult same_picture(const picture& observed, const picture& want, const std::string& name)
+{
+    if (observed.width != want.width || observed.height != want.height)
+        return ::testing::AssertionFailure() << name << ": window is " << observed.width << "x"
+                                             << observed.height << ", expected " << want.width << "x"
+                                             << want.height;
+    int diffs = 0;
+    std::size_t first = 0;
+    picture diff = want;
+    for (std::size_t i = 0; i < want.px.size(); ++i) {
+        const rgb8 e = want.px[i];
+        if (observed.px[i] != e) {
+            if (diffs++ == 0)
+                first = i;
+            diff.px[i] = {255, 0, 0};
+        } else {
+            diff.px[i] = {static_cast<std::uint8_t>(e.r / 4), static_cast<std::uint8_t>(e.g / 4),
+                          static_cast<std::uint8_t>(e.b / 4)};
+        }
+    }
+    if (diffs == 0)
+        return ::testing::AssertionSuccess();
+    const std::string e = artifact_path(name + "-expected.png");
+    const std::string o = artifact_path(name + "-observed.png");
+    const std::string d = artifact_path(name + "-diff.png");
+    save(want, e);
+    save(observed, o);
+    save(diff, d);
+    const rgb8 a = want.px[first], b = observed.px[first];
+    return ::testing::AssertionFailure()
+           << name << ": " << diffs << " pixels differ; first at (" << first % want.width << ", "
+           << first / want.width << ") expected (" << +a.r << ", " << +a.g << ", " << +a.b << ") observed ("
+           << +b.r << ", " << +b.g << ", " << +b.b << ")\n  pictures: " << e << "\n            " << o
+           << "\n            " << d;
+}
+
+// Every child has been reaped: no process of the test is left behind.
+void expect_no_children()
+{
+    errno = 0;
+    EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1) << "a child process is still there";
+    EXPECT_EQ(errno, ECHILD);
+}
+
+class Viewer : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        v.reset();
+        expect_no_children();
+    }
+
+    // Starts the viewer in a server of its own; with the font, first takes
+    // the glyphs from freeglut in the same server.
+    ::testing::AssertionResult start(bool with_font)
+    {
+        v = std::make_unique<xw::viewer>();
+        std::string why;
+        if (!xw::start_server(v->x, why))
+            return ::testing::AssertionFailure() << why;
+        if (with_font && font.empty() && !xw::capture_font(v->x, font, why))
+            return ::testing::AssertionFailure() << why;
+        if (!xw::start_viewer_in(v->x, v->proc, v->win, why))
+            return ::testing::AssertionFailure() << why;
+        if (!xw::watch(v->x, v->win, v->drawing))
+            return ::testing::AssertionFailure() << "Xvfb has no Damage extension";
+        return ::testing::AssertionSuccess();
+    }
+
+    // Whole frames drawn into the window since the last call (the viewer
+    // puts its whole window once a frame); -1 if that is not a whole number
+    // of frames.
+    int frames()
+    {
+        const long long before = v->drawing.area;
+        const long long area = xw::drawn(v->x, v->drawing) - before;
+        XWindowAttributes wa;
+        if (!XGetWindowAttributes(v->x.dpy, v->win, &wa))
+            return -1;
+        const long long whole = static_cast<long long>(wa.width) * wa.height;
+        return area % whole == 0 ? static_cast<int>(area / whole) : -1;
+    }
+
+    // Sends keys and waits until the viewer is quiet again (xw::press).
+    ::testing::AssertionResult keys(const std::string& k, bool held = false)
+    {
+        std::string why;
+        if (!xw::press(*v, k, held, why))
+            return ::testing::AssertionFailure() << why;
+        return ::testing::AssertionSuccess();
+    }
+
+    // Makes the server expose the whole window, which the viewer answers
+    // with one frame; returns the CPU time that frame took, in ns.
+    long long repaint()
+    {
+        frames();
+        const xw::cpu before = xw::cpu_of(v->proc.pid);
+        XClearArea(v->x.dpy, v->win, 0, 0, 0, 0, True);
+        XSync(v->x.dpy, False);
+        EXPECT_TRUE(xw::wait_woken(v->x, v->proc.pid, before)) << "no repaint after an expose";
+        const long long spent = xw::cpu_of(v->proc.pid).ns - before.ns;
+        EXPECT_EQ(frames(), 1) << "frames drawn for one expose";
+        return spent;
+    }
+
+    std::unique_ptr<xw::viewer> v;
+};
+
+// Pictures -------------------------------------------------------------------
+
+struct scenario {
+    const char* name;
+    const char* keys;  // sent at the start view, in one go
+    bool held;         // all queued before the viewer's next frame
+    // The view they lead to: form letters as in set_view, tilt, azimuth.
+    const char* form;
+    int tilt, azimuth;
+};
+
+const scenario scenarios[] = {
+    // The eight forms at the start view.
+    {"SurfacePyramidSolid", "", false, "", 75, 0},
+    {"SurfacePrismSolid", "p", false, "p", 75, 0},
+    {"SurfacePyramidTree", "t", false, "t", 75, 0},
+    {"SurfacePrismTree", "P T", false, "pt", 75, 0},
+    {"WireframePyramidSolid", "w", false, "w", 75, 0},
+    {"WireframePrismSolid", "W p", false, "wp", 75, 0},
+    {"WireframePyramidTree", "w t", false, "wt", 75, 0},
+    {"WireframePrismTree", "w p t", false, "wpt", 75, 0},
+    // Axes and the gamma curve.
+    {"SurfacePyramidAxes", "a", false, "a", 75, 0},
+    {"SurfacePrismGamma", "p 1", false, "pg", 75, 0},
+    {"WireframePrismAxesGamma", "w p A 1", false, "wpag", 75, 0},
+    {"SurfaceTreeAxesGamma", "t a 1", false, "tag", 75, 0},
+    {"GammaOnThenOff", "1 0", false, "", 75, 0},
+    // The tilt at its limits and on either side of the level view, where
+    // the axes drawn in front change from the label to the spokes.
+    {"Tilt0Axes", "a Down*75", false, "a", 0, 0},
+    {"Tilt90Axes", "a Up*15", false, "a", 90, 0},
+    {"Tilt91Axes", "a Up*16", false, "a", 91, 0},
+    {"Tilt180PastTheLimit", "a Up*110", false, "a", 180, 0},
+    {"Tilt0PastTheLimitWireframe", "w Down*80", false, "w", 0, 0},
+    // The azimuth wraps both ways.
+    {"RightAtAzimuth0Wraps", "Right", false, "", 75, 359},
+    {"Left360ComesBack", "Left*360", false, "", 75, 0},
+    // Viewpoints reached with many arrow presses.
+    {"Left40Up20WireframeAxes", "w a Left*40 Up*20", false, "wa", 95, 40},
+    {"Left200Down50PrismAxesGamma", "p a 1 Left*200 Down*50", false, "pag", 25, 200},
+    {"Right123Up60PrismTree", "p t Right*123 Up*60", false, "pt", 135, 237},
+    {"Right300Up100Tree", "t Right*300 Up*100", false, "t", 175, 60},
+    // A burst: all keys queued before the next frame, one picture shows all.
+    {"BurstOfModesAndArrows", "w p t a 1 Left Up Up", true, "wptag", 77, 1},
+    {"BurstPrismTwice", "P p", true, "", 75, 0},
+};
+
+void PrintTo(const scenario& s, std::ostream* os)
+{
+    *os << s.name;
+}
+
+class Picture : public Viewer, public ::testing::WithParamInterface<scenario> {};
+
+TEST_P(Picture, WindowEqualsStandIn)
+{
+    const scenario& s = GetParam();
+    ASSERT_TRUE(start(true));
+    ASSERT_TRUE(keys(s.keys, s.held));
+    if (s.held) {
+        EXPECT_EQ(frames(), 1) << "frames drawn for keys that all came before the next one";
+    }
+    const picture got = xw::grab_stable(v->x, v->win);
+    EXPECT_TRUE(same_picture(got, expected(s.form, s.tilt, s.azimuth), s.name))
+        << "keys \"" << s.keys << "\", view \"" << s.form << "\" tilt " << s.tilt << " azimuth " << s.azimuth;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenarios, Picture, ::testing::ValuesIn(scenarios),
+                         [](const ::testing::TestParamInfo<scenario>& i) { return i.param.name; });
+
+// Resizing -------------------------------------------------------------------
+
+struct sizecase {
+    const char* name;
+    int width, height;
+};
+
+const sizecase sizes[] = {
+    {"Larger1000x800GreyBeyond", 1000, 800},
+    {"JustHolding651x591", 651, 591},
+    {"Smaller600x400CutAtRightAndBottom", 600, 400},
+};
+
+void PrintTo(const sizecase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class Resize : public Viewer, public ::testing::WithParamInterface<sizecase> {};
+
+TEST_P(Resize, KeepsPictureSizeAndPlaceAndRepaints)
+{
+    const sizecase& c = GetParam();
+    ASSERT_TRUE(start(true));
+    xw::paint_marker(v->x, v->win);
+    frames();
+    const xw::cpu before = xw::cpu_of(v->proc.pid);
+    XResizeWindow(v->x.dpy, v->win, static_cast<unsigned>(c.width), static_cast<unsigned>(c.height));
+    XSync(v->x.dpy, False);
+    ASSERT_TRUE(xw::wait_woken(v->x, v->proc.pid, before)) << "no reaction to the resize";
+    // freeglut may draw more than one frame for a resize; whole frames all.
+    EXPECT_GE(frames(), 1) << c.name << ": whole frames drawn after the resize";
+    const picture got = xw::grab_stable(v->x, v->win);
+    EXPECT_TRUE(xw::marker_repainted(got)) << c.name << ": the window was not repainted";
+    EXPECT_TRUE(same_picture(got, expected("", 75, 0, c.width, c.height), c.name));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, Resize, ::testing::ValuesIn(sizes),
+                         [](const ::testing::TestParamInfo<sizecase>& i) { return i.param.name; });
+
+// Frames on demand -------------------------------------------------------------
+
+struct keycase {
+    const char* name;
+    const char* before;  // keys that set up the state, from the start view
+    const char* key;
+    bool frame;  // whether the key draws a frame
+};
+
+const keycase keycases[] = {
+    {"WInWireframe", "w", "W", false},
+    {"SInSurface", "", "S", false},
+    {"OneWithGammaOn", "1", "1", false},
+    {"ZeroWithGammaOff", "", "0", false},
+    {"UpAtTilt180", "Up*105", "Up", false},
+    {"DownAtTilt0", "Down*75", "Down", false},
+    {"UnboundLetterX", "", "x", false},
+    {"UnboundDigit5", "", "5", false},
+    {"UnboundSpace", "", "Space", false},
+    {"UnboundSpecialKeyF1", "", "F1", false},
+    {"PToPrism", "", "P", true},
+    {"PBackToPyramid", "p", "p", true},
+    {"TToTree", "", "T", true},
+    {"TBackToSolid", "t", "t", true},
+    {"AAxesOn", "", "A", true},
+    {"AAxesOff", "a", "a", true},
+    {"SInWireframe", "w", "s", true},
+};
+
+void PrintTo(const keycase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class Key : public Viewer, public ::testing::WithParamInterface<keycase> {};
+
+// A key draws one frame or none: the Damage count says which, the marker
+// painted into the window agrees (a frame paints over it), and a key that
+// draws nothing costs only a small part of what a frame costs.
+TEST_P(Key, DrawsAFrameOnlyWhenItChangesSomething)
+{
+    const keycase& c = GetParam();
+    ASSERT_TRUE(start(false));
+    ASSERT_TRUE(keys(c.before));
+    const long long frame = repaint();
+
+    xw::paint_marker(v->x, v->win);
+    frames();
+    const xw::cpu before = xw::cpu_of(v->proc.pid);
+    ASSERT_TRUE(keys(c.key));
+    const long long spent = xw::cpu_of(v->proc.pid).ns - before.ns;
+    const int n = frames();
+    const picture got = xw::grab_stable(v->x, v->win);
+    if (c.frame) {
+        EXPECT_EQ(n, 1) << c.name << ": frames drawn for \"" << c.key << "\"";
+        EXPECT_TRUE(xw::marker_repainted(got)) << c.name << ": \"" << c.key << "\" did not repaint";
+    } else {
+        EXPECT_EQ(n, 0) << c.name << ": frames drawn for \"" << c.key << "\"";
+        EXPECT_TRUE(xw::marker_intact(got)) << c.name << ": \"" << c.key << "\" painted the window";
+        EXPECT_LT(spent * 10, frame) << c.name << ": \"" << c.key << "\" took " << spent
+                                     << " ns of CPU; a frame takes " << frame;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, Key, ::testing::ValuesIn(keycases),
+                         [](const ::testing::TestParamInfo<keycase>& i) { return i.param.name; });
+
+TEST_F(Viewer, IdleAfterTheFirstFrameUsesNoCpu)
+{
+    ASSERT_TRUE(start(false));
+    const xw::cpu before = xw::cpu_of(v->proc.pid);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const xw::cpu after = xw::cpu_of(v->proc.pid);
+    EXPECT_EQ(frames(), 0) << "frames drawn while idle";
+    // A viewer that kept drawing would spend most of the half second.
+    EXPECT_LT(after.ns - before.ns, 5'000'000) << "CPU used while idle, ns; scheduled "
+                                               << after.runs - before.runs << " times";
+}
+
+// Quitting -------------------------------------------------------------------
+
+class Quit : public Viewer, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(Quit, EndsTheProcessAtOnceWithStatus0)
+{
+    ASSERT_TRUE(start(false));
+    const long long area = xw::drawn(v->x, v->drawing);
+    std::string why;
+    ASSERT_TRUE(xw::send_keys(v->x, GetParam(), why)) << why;
+    ASSERT_TRUE(xw::wait_exit(v->proc, xw::patience)) << "still running after " << GetParam();
+    ASSERT_TRUE(WIFEXITED(v->proc.status)) << "ended by signal " << WTERMSIG(v->proc.status);
+    EXPECT_EQ(WEXITSTATUS(v->proc.status), 0);
+    EXPECT_EQ(xw::drawn(v->x, v->drawing), area) << "drew before it ended";
+}
+
+std::string quit_name(const ::testing::TestParamInfo<const char*>& i)
+{
+    const char* names[] = {"LowerQ", "UpperQ", "Esc"};
+    return names[i.index];
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, Quit, ::testing::Values("q", "Q", "Esc"), quit_name);
+
+// The key list -----------------------------------------------------------------
+
+const char keylist[] =
+    "HSL color model\n"
+    "[arrows]: change viewpoint\n"
+    "[W/S]: Wireframe/Surface\n"
+    "[P]:   Pyramid/Prism\n"
+    "[T]:   Tree/Solid\n"
+    "[A]:   show/hide Axes\n"
+    "[1/0]: gamma correction ON/OFF\n"
+    "[ESC]: quit\n";
+
+TEST_F(Viewer, KeyListOnStderrBeforeTheWindowOpens)
+{
+    v = std::make_unique<xw::viewer>();
+    std::string why;
+    ASSERT_TRUE(xw::start_server(v->x, why)) << why;
+    ASSERT_TRUE(xw::launch(v->proc, {HSLVIEW_BINARY}, {xw::display_env(v->x), "ASAN_OPTIONS=detect_leaks=0"}, why))
+        << why;
+    v->win = xw::find_window(v->x, "HSL color model");
+    ASSERT_NE(v->win, 0u);
+    xw::drain(v->proc);
+    EXPECT_EQ(v->proc.errtext, keylist) << "on stderr when the window appeared";
+    ASSERT_TRUE(xw::wait_quiet(v->x, v->proc.pid));
+    ASSERT_TRUE(xw::send_keys(v->x, "q", why)) << why;
+    ASSERT_TRUE(xw::wait_exit(v->proc, xw::patience));
+    EXPECT_EQ(v->proc.errtext, keylist) << "all of stderr";
+    EXPECT_EQ(v->proc.outtext, "") << "all of stdout";
+}
+
+TEST_F(Viewer, KeyListOnStderrAlsoWithoutADisplay)
+{
+    v = std::make_unique<xw::viewer>();
+    std::string why;
+    ASSERT_TRUE(xw::launch(v->proc, {HSLVIEW_BINARY}, {"DISPLAY=:none", "ASAN_OPTIONS=detect_leaks=0"}, why)) << why;
+    ASSERT_TRUE(xw::wait_exit(v->proc, xw::patience));
+    EXPECT_EQ(v->proc.errtext.substr(0, sizeof keylist - 1), keylist);
+    EXPECT_GT(v->proc.errtext.size(), sizeof keylist - 1) << "and then why no window opened";
+}
+
+// The font -------------------------------------------------------------------
+
+// The 9x15 font has an ascent of 12 rows and a descent of 3 and is 9
+// columns wide: at raster position (x, y) a glyph's pixels lie in columns
+// x..x+8 and rows y-11..y+3, the bottom of a capital on row y.
+TEST_F(Viewer, GlyphsSitOnTheBaselineAtTheRasterPosition)
+{
+    v = std::make_unique<xw::viewer>();
+    std::string why;
+    ASSERT_TRUE(xw::start_server(v->x, why)) << why;
+    std::vector<standin::glyph> f;
+    ASSERT_TRUE(xw::capture_font(v->x, f, why)) << why;
+    for (int c = 1; c < 256; ++c) {
+        EXPECT_EQ(f[c].advance, 9) << "byte " << c;
+        for (const auto& [dx, dy] : f[c].ink) {
+            EXPECT_TRUE(dx >= 0 && dx <= 8 && dy >= -11 && dy <= 3)
+                << "byte " << c << " has a pixel at offset (" << dx << ", " << dy << ")";
+        }
+    }
+    const auto rows = [&](int c) {
+        int top = 99, bottom = -99;
+        for (const auto& [dx, dy] : f[c].ink) {
+            top = std::min(top, dy);
+            bottom = std::max(bottom, dy);
+        }
+        return std::pair{top, bottom};
+    };
+    EXPECT_EQ(rows('H').second, 0) << "H stands on the raster row";
+    EXPECT_EQ(rows('E').second, 0) << "E stands on the raster row";
+    EXPECT_GT(rows('g').second, 0) << "g reaches below it";
+    EXPECT_TRUE(f[' '].ink.empty()) << "space draws nothing";
+    EXPECT_FALSE(f[0xB0].ink.empty()) << "0xB0 is the degree sign";
+    EXPECT_LT(rows(0xB0).second, -4) << "the degree sign sits high";
+}
+
+}  // namespace
