@@ -1,0 +1,202 @@
+// The surface shell: worked samples, the pure hue corners, the first rows at
+// the apexes and rims, which face draws each corner line, the order of the
+// faces and halves, and the Wireframe grid.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "harness.h"
+#include "probe.h"
+#include "raster/proj.h"
+
+namespace {
+
+using standin::rgb8;
+
+// Half the side of the hexagon's inner triangles: 0.866 * r0.
+constexpr double k = 0.866 * 0.5;
+
+// The sample s = t = 0.5 of face 1 (red to yellow): the middle of the
+// red-yellow edge, (0.375, -k / 2), scaled by t toward the axis on the
+// pyramid and straight above or below it on the prism, at b = 0.75 (upper
+// half) or 0.25 (lower half).
+//
+// At the start view the rows before it that fall on its pixel lie nearer, so
+// it is not drawn there. It is looked for in Wireframe, where the s = 0.5
+// line is the only line of the face near its pixel, at a view from the side
+// of the edge's middle (azimuth 150) tilted so that along that line the
+// depth grows with t: each sample of the line then passes as it is plotted.
+struct worked {
+    const char* name;
+    const char* form;
+    double a, b, c;
+    int x75, y75;  // its pixel at the start view
+    int tilt;      // a view at which it passes
+    rgb8 colour;
+};
+
+TEST_F(each_sample, FaceOneMiddleSamples)
+{
+    const worked cases[] = {
+        {"pyramid upper", "w", 0.1875, 0.75, -k / 4, 556, 214, 100, {255, 191, 127}},
+        {"pyramid lower", "w", 0.1875, 0.25, -k / 4, 556, 359, 100, {127, 63, 0}},
+        {"prism upper", "wp", 0.375, 0.75, -k / 2, 613, 206, 100, {255, 191, 127}},
+        {"pyramid upper, gamma", "wg", 0.1875, 0.75, -k / 4, 556, 214, 100, {254, 223, 186}},
+        {"pyramid lower, gamma", "wg", 0.1875, 0.25, -k / 4, 556, 359, 100, {186, 135, 0}},
+        {"prism upper, gamma", "wpg", 0.375, 0.75, -k / 2, 613, 206, 100, {254, 223, 186}},
+        // Below the middle level the prism's depth grows with t only when
+        // seen from above.
+        {"prism lower", "wp", 0.375, 0.25, -k / 2, 613, 351, 80, {127, 63, 0}},
+        {"prism lower, gamma", "wpg", 0.375, 0.25, -k / 2, 613, 351, 80, {186, 135, 0}},
+    };
+    for (const worked& w : cases) {
+        set_view(w.form, 75, 0);
+        int x, y;
+        proj(&x, &y, w.a, w.b, w.c);
+        ASSERT_EQ(x, w.x75) << w.name << ": reference point";
+        ASSERT_EQ(y, w.y75) << w.name << ": reference point";
+        set_view(w.form, w.tilt, 150);
+        proj(&x, &y, w.a, w.b, w.c);
+        draw_frame();
+        EXPECT_TRUE(has_point(block_points(solid_block()), x, y, w.colour))
+            << w.name << ": no sample at (" << x << ", " << y << ") in " << str(w.colour) << " at tilt "
+            << w.tilt;
+    }
+}
+
+
+// The pure hue corners in the finished picture: at the level view facing a
+// corner, that corner is the nearest point of the pyramid, and it is sampled
+// exactly (s = 1 of the face ending there, t = 1; on a page s = t = 1).
+struct hue {
+    const char* name;
+    int azimuth;  // the viewer in the corner's direction
+    double a, c;  // the corner
+    rgb8 linear, gamma;
+};
+
+constexpr hue hues[] = {
+    {"red", 90, 0.5, 0, {255, 0, 0}, {254, 0, 0}},
+    {"yellow", 150, 0.25, -k, {255, 255, 0}, {254, 254, 0}},
+    {"green", 210, -0.25, -k, {0, 255, 0}, {0, 254, 0}},
+    {"cyan", 270, -0.5, 0, {0, 255, 255}, {0, 254, 254}},
+    {"blue", 330, -0.25, k, {0, 0, 255}, {0, 0, 254}},
+    {"magenta", 30, 0.25, k, {255, 0, 255}, {254, 0, 254}},
+};
+
+TEST_F(picture, PureHueCornersOfShellAndPages)
+{
+    for (const char* form : {"", "t"})
+        for (const hue& h : hues)
+            for (bool gamma : {false, true}) {
+                set_view(std::string(form) + (gamma ? "g" : ""), 90, h.azimuth);
+                int x, y;
+                proj(&x, &y, h.a, 0.5, h.c);
+                EXPECT_EQ(x, 500) << h.name;
+                EXPECT_EQ(y, 290) << h.name;
+                draw_frame();
+                const rgb8 want = gamma ? h.gamma : h.linear;
+                EXPECT_EQ(standin::pixel(x, y), want)
+                    << (*form ? "pages" : "shell") << ", " << h.name << (gamma ? ", gamma" : "") << ": expected "
+                    << str(want) << ", observed " << str(standin::pixel(x, y));
+            }
+}
+
+// The prism's rims, in Wireframe where no cap covers them: seen from
+// straight above, each face stands on its hexagon edge and its nearest
+// sample at every pixel is on the top rim, white; from straight below, on
+// the bottom rim, black. Looked at in the middle of each edge.
+TEST_F(picture, PrismRimsWhiteOnTopBlackAtTheBottom)
+{
+    struct rim {
+        const char* form;
+        int tilt;
+        double b;
+        rgb8 colour;
+    };
+    const rim rims[] = {
+        {"wp", 0, 1, {255, 255, 255}},
+        {"wpg", 0, 1, {254, 254, 254}},
+        {"wp", 180, 0, {0, 0, 0}},
+        {"wpg", 180, 0, {0, 0, 0}},
+    };
+    const double corners[7][2] = {{0.5, 0}, {0.25, -k}, {-0.25, -k}, {-0.5, 0}, {-0.25, k}, {0.25, k}, {0.5, 0}};
+    for (const rim& r : rims) {
+        set_view(r.form, r.tilt, 0);
+        draw_frame();
+        for (int f = 0; f < 6; ++f) {
+            int x, y;
+            proj(&x, &y, (corners[f][0] + corners[f + 1][0]) / 2, r.b, (corners[f][1] + corners[f + 1][1]) / 2);
+            EXPECT_EQ(standin::pixel(x, y), r.colour)
+                << r.form << " tilt " << r.tilt << ", face " << f + 1 << " at (" << x << ", " << y << "): observed "
+                << str(standin::pixel(x, y));
+        }
+    }
+}
+
+// The Wireframe grid of face 6 (magenta to red), seen level and face on
+// (azimuth 60): its lines of constant s stand upright, 15 pixels apart on the
+// prism, its lines of constant t lie level at b = 1, 0.95, ..., 0 (15 pixels
+// apart). Runs of face 6's colours are counted along scan lines between the
+// grid lines: upper half (1, u, s u + 1 - s), white on its top line; lower
+// half (t, 0, (1 - s) t), black on its bottom line. Face 5's edge at s = 0
+// has red equal to blue and is not counted; the faces behind show green or
+// blue at full and do not match.
+bool upper6(rgb8 c)
+{
+    return c == rgb8{255, 255, 255} || (c.r == 255 && c.b >= c.g && c.b < 255);
+}
+
+bool lower6(rgb8 c)
+{
+    return c == rgb8{0, 0, 0} || (c.g == 0 && c.r > c.b);
+}
+
+int runs(bool (*match)(rgb8), bool across, int at, int from, int to)
+{
+    int n = 0;
+    bool in = false;
+    for (int i = from; i <= to; ++i) {
+        const bool m = match(across ? standin::pixel(i, at) : standin::pixel(at, i));
+        n += m && !in;
+        in = m;
+    }
+    return n;
+}
+
+TEST_F(picture, WireframeTenLinesOfConstantSElevenOfConstantT)
+{
+    struct scan {
+        const char* what;
+        bool upper;
+        bool across;    // along a row (counting lines of constant s)
+        int at;         // the row or the column
+        int from, to;
+        int lines;
+    };
+    // Rows 223 and 358 are the heights 0.725 and 0.275, between level
+    // lines; column 507 lies between the lines s = 0.5 and 0.6.
+    const scan prism[] = {
+        {"upper, constant s", true, true, 223, 415, 585, 10},
+        {"lower, constant s", false, true, 358, 415, 585, 10},
+        {"upper, constant t", true, false, 507, 130, 290, 11},
+        {"lower, constant t", false, false, 507, 290, 450, 11},
+    };
+    // On the pyramid the lines of constant s fan out from the apex and cross
+    // every column, so only they are counted there, along the same rows.
+    const scan pyramid[] = {
+        {"upper, constant s", true, true, 223, 415, 585, 10},
+        {"lower, constant s", false, true, 358, 415, 585, 10},
+    };
+    set_view("wp", 90, 60);
+    draw_frame();
+    for (const scan& s : prism)
+        EXPECT_EQ(runs(s.upper ? upper6 : lower6, s.across, s.at, s.from, s.to), s.lines) << "prism: " << s.what;
+    set_view("w", 90, 60);
+    draw_frame();
+    for (const scan& s : pyramid)
+        EXPECT_EQ(runs(s.upper ? upper6 : lower6, s.across, s.at, s.from, s.to), s.lines) << "pyramid: " << s.what;
+}
+
+}  // namespace
