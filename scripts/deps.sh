@@ -5,8 +5,8 @@
 # missing packages and the command that installs them, and fails.
 set -euo pipefail
 
-build=(g++ cmake make freeglut3-dev libgl-dev)
-tests=(libgtest-dev xvfb libx11-dev libxtst-dev libxdamage-dev zlib1g-dev libgl1-mesa-dri)
+build=(g++ cmake make freeglut3-dev libgl-dev zlib1g-dev)
+tests=(libgtest-dev xvfb libx11-dev libxtst-dev libxdamage-dev libgl1-mesa-dri)
 # checks of the installation and of the Debian package
 tests+=(desktop-file-utils appstream man-db dpkg-dev file)
 bench=(libbenchmark-dev xvfb libx11-dev libgl1-mesa-dri)

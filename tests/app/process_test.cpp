@@ -11,19 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "harness.h"
+
 extern char** environ;
 
 namespace {
-
-const char keylist[] =
-    "HSL color model\n"
-    "[arrows]: change viewpoint\n"
-    "[W/S]: Wireframe/Surface\n"
-    "[P]:   Pyramid/Prism\n"
-    "[T]:   Tree/Solid\n"
-    "[A]:   show/hide Axes\n"
-    "[1/0]: gamma correction ON/OFF\n"
-    "[ESC]: quit\n";
 
 std::string drain(int fd)
 {

@@ -12,19 +12,10 @@
 #include "app/view.h"
 #include "app/window.h"
 #include "solid/frame.h"
+#include "harness.h"
 #include "standin.h"
 
 namespace {
-
-const char keylist[] =
-    "HSL color model\n"
-    "[arrows]: change viewpoint\n"
-    "[W/S]: Wireframe/Surface\n"
-    "[P]:   Pyramid/Prism\n"
-    "[T]:   Tree/Solid\n"
-    "[A]:   show/hide Axes\n"
-    "[1/0]: gamma correction ON/OFF\n"
-    "[ESC]: quit\n";
 
 // The cache of an angle in whole degrees, with the program's value of pi.
 double cosdeg(int deg) { return std::cos(deg * 3.14159265 / 180); }

@@ -149,15 +149,7 @@ TEST(KeyList, EightLinesByteForByte)
 {
     testing::internal::CaptureStderr();
     print_keylist();
-    EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "HSL color model\n"
-              "[arrows]: change viewpoint\n"
-              "[W/S]: Wireframe/Surface\n"
-              "[P]:   Pyramid/Prism\n"
-              "[T]:   Tree/Solid\n"
-              "[A]:   show/hide Axes\n"
-              "[1/0]: gamma correction ON/OFF\n"
-              "[ESC]: quit\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), keylist);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "pngz.h"
+#include "png.h"
 #include "xrun.h"
 
 namespace {
@@ -42,7 +42,7 @@ int main(int argc, char** argv)
         }
         const xw::picture p = xw::grab_stable(v.x, v.win);
         const std::string path = dir + "/" + s.file;
-        if (!write_png_compressed(path, &p.px[0].r, p.width, p.height)) {
+        if (!write_png(path, &p.px[0].r, p.width, p.height)) {
             std::fprintf(stderr, "cannot write %s\n", path.c_str());
             return 1;
         }

@@ -376,16 +376,6 @@ INSTANTIATE_TEST_SUITE_P(Keys, Quit, ::testing::Values("q", "Q", "Esc"), quit_na
 
 // The key list -----------------------------------------------------------------
 
-const char keylist[] =
-    "HSL color model\n"
-    "[arrows]: change viewpoint\n"
-    "[W/S]: Wireframe/Surface\n"
-    "[P]:   Pyramid/Prism\n"
-    "[T]:   Tree/Solid\n"
-    "[A]:   show/hide Axes\n"
-    "[1/0]: gamma correction ON/OFF\n"
-    "[ESC]: quit\n";
-
 TEST_F(Viewer, KeyListOnStderrBeforeTheWindowOpens)
 {
     v = std::make_unique<xw::viewer>();
