@@ -95,15 +95,7 @@ TEST(StartUp, CallsArgumentsAndCallbacks)
 // start value exactly.
 [[noreturn]] void start_and_report()
 {
-    char a0[] = "hslview";
-    char* argv[] = {a0, nullptr};
-    int argc = 1;
-    testing::internal::CaptureStderr();
-    try {
-        run(&argc, argv);
-    } catch (const standin::main_loop_entered&) {
-    }
-    testing::internal::GetCapturedStderr();
+    start_program();
     const auto same = [](const char* name, double got, double want) {
         char b[64];
         if (got == want)

@@ -183,15 +183,7 @@ std::string readout(int line)
 
 TEST(Redraw, FramesOnlyWhenSomethingChanged)
 {
-    char a0[] = "hslview";
-    char* argv[] = {a0, nullptr};
-    int argc = 1;
-    testing::internal::CaptureStderr();
-    try {
-        run(&argc, argv);
-    } catch (const standin::main_loop_entered&) {
-    }
-    testing::internal::GetCapturedStderr();
+    start_program();
     default_view();  // the flags as a fresh process has them
 
     EXPECT_EQ(settle(), 1) << "the first frame";

@@ -41,10 +41,7 @@ TEST(NoAllocation, FramesKeysAndResizesAfterStartUp)
 #ifndef HAVE_ALLOC_HOOKS
     GTEST_SKIP() << "needs the AddressSanitizer build's allocation hooks";
 #else
-    static char name[] = "hslview";
-    static char* argv[] = {name, nullptr};
-    int argc = 1;
-    EXPECT_THROW(run(&argc, argv), standin::main_loop_entered);
+    start_program();
     standin::reset();
     standin::record(false);
     __sanitizer_install_malloc_and_free_hooks(on_malloc, on_free);

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "app/view.h"
+#include "app/window.h"
 #include "png.h"
 #include "solid/frame.h"
 
@@ -25,6 +26,19 @@ void set_view(const std::string& form, int tilt, int azimuth)
     gammacorr = has('g');
     set_tilt(tilt);
     set_azimuth(azimuth);
+}
+
+std::string start_program()
+{
+    static char name[] = "hslview";
+    static char* argv[] = {name, nullptr};
+    int argc = 1;
+    testing::internal::CaptureStderr();
+    try {
+        run(&argc, argv);
+    } catch (const standin::main_loop_entered&) {
+    }
+    return testing::internal::GetCapturedStderr();
 }
 
 void draw_frame()

@@ -26,6 +26,10 @@ void default_view();
 // 'g' gamma curve; e.g. "wpa".
 void set_view(const std::string& form, int tilt, int azimuth);
 
+// Runs the program's whole start-up through the stand-in, as "hslview"
+// with no arguments, up to the main loop; returns what it wrote to stderr.
+std::string start_program();
+
 // Draws one frame through the stand-in, from a fresh record, and checks that
 // it left no block open.
 void draw_frame();
