@@ -16,12 +16,16 @@ void zclear()
     std::fill(std::begin(ztag), std::end(ztag), 0);
 }
 
-void zemit(int x, int y, int r, int g, int bl)
+namespace {
+
+// The display colour (r, g, bl), each 0..255, as GL's current colour.
+void set_colour(int r, int g, int bl)
 {
     glColor4f(static_cast<float>(r / 255.0), static_cast<float>(g / 255.0),
               static_cast<float>(bl / 255.0), 0.0f);
-    glVertex2i(x, y);
 }
+
+}  // namespace
 
 void zplot(double a, double b, double c, int r, int g, int bl)
 {
@@ -32,7 +36,8 @@ void zplot(double a, double b, double c, int r, int g, int bl)
     const double z = getz(a, b, c);
     float& cell = zbuf[x * zrows + y];
     if (z > cell) {
-        zemit(x, y, r, g, bl);
+        set_colour(r, g, bl);
+        glVertex2i(x, y);
         cell = static_cast<float>(z);
     }
 }
@@ -48,8 +53,7 @@ void zflush(void (*colour)(std::uint32_t tag, int* r, int* g, int* bl))
         int r, g, bl;
         colour(ztag[cell], &r, &g, &bl);
         if (r != lr || g != lg || bl != lb) {
-            glColor4f(static_cast<float>(r / 255.0), static_cast<float>(g / 255.0),
-                      static_cast<float>(bl / 255.0), 0.0f);
+            set_colour(r, g, bl);
             lr = r, lg = g, lb = bl;
         }
         glVertex2i(cell / zrows, cell % zrows);

@@ -28,9 +28,6 @@ void zclear();
 // neither tested nor drawn. Must be called inside a block of points.
 void zplot(double a, double b, double c, int r, int g, int bl);
 
-// Sets the colour (r, g, bl), each 0..255, and emits the pixel (x, y).
-void zemit(int x, int y, int r, int g, int bl);
-
 // How the solid's samples reach GL. 0 (the default): zkeep keeps each
 // pixel's winning sample and zflush hands every covered pixel to GL once,
 // in its winner's colour, so that only the winners' colours are worked out.

@@ -22,7 +22,7 @@ namespace {
 void winner_colour(std::uint32_t tag, int* r, int* g, int* bl)
 {
     const sample p = untag(tag);
-    switch (p.st) {
+    switch (p.kind) {
     case shell_stage:
         face_colour(p.patch, p.h, p.s, p.t, r, g, bl);
         break;

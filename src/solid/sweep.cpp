@@ -7,7 +7,7 @@ sample untag(std::uint32_t tag)
     const int row = static_cast<int>(tag >> 9 & 0x1ff);
     const bool grid = tag >> 18 & 1;
     sample p;
-    p.st = static_cast<stage>(tag >> 23 & 3);
+    p.kind = static_cast<stage>(tag >> 23 & 3);
     p.patch = static_cast<int>(tag >> 20 & 7);
     p.h = static_cast<half>(tag >> 19 & 1);
     // The same products as in fill and sweep.

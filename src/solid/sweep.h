@@ -27,7 +27,7 @@ inline constexpr double rowstep = 0.0025;
 
 // One sample of a patch: what it belongs to and its parameters.
 struct sample {
-    stage st;
+    stage kind;
     int patch;  // face, page or cap triangle, 0..5
     half h;
     double s, t;
