@@ -40,6 +40,5 @@ if [[ $(id -u) -eq 0 ]]; then
     exit 0
 fi
 
-echo "deps: missing Debian packages: ${missing[*]}" >&2
-echo "deps: install them with: sudo apt-get install ${missing[*]}" >&2
+echo "deps: missing Debian packages; install them with: sudo apt-get install ${missing[*]}" >&2
 exit 1
