@@ -24,12 +24,6 @@ constexpr page pagetab[ncorners] = {
     {{true, false, true}},   // magenta
 };
 
-double height(half h, double t)
-{
-    const double u = 1 - t;
-    return h == upper ? u + 0.5 * t : 0.5 * t;
-}
-
 }  // namespace
 
 void page_colour(int k, half h, double s, double t, int* r, int* g, int* bl)

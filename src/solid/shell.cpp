@@ -68,9 +68,8 @@ void shell()
         }
         sweep(shell_stage, k, [&](half h, double t, int count, double step, std::uint32_t tag) {
             const double u = 1 - t;
-            const double b = h == upper ? u + t * 0.5 : t * 0.5;
             plot_row(
-                b, count, step, tag,
+                height(h, t), count, step, tag,
                 [&](double s, double* a, double* c) {
                     const double v = 1 - s;
                     *a = (e.a1 * v + e.a2 * s) * t + (e.p1 * v + e.p2 * s) * u;

@@ -17,6 +17,16 @@
 // middle level. The caps use them for the top and the bottom cap.
 enum half { upper, lower };
 
+// Height of a half's row at t, the same for faces and pages: from the top
+// (b = 1) or the bottom (b = 0) at t = 0 to the middle level at t = 1. The
+// upper half's sum is formed as written; 1 - 0.5 * t differs for some t in
+// the last bit.
+inline double height(half h, double t)
+{
+    const double u = 1 - t;
+    return h == upper ? u + 0.5 * t : 0.5 * t;
+}
+
 // What a patch belongs to.
 enum stage { shell_stage, page_stage, cap_stage };
 
