@@ -33,6 +33,10 @@ void resize(int width, int height)
 void idle()
 {
     glutPostRedisplay();
+    // freeglut holds the redisplay until the window can be seen, and calls
+    // an idle function that stays registered over and over in the meantime:
+    // one call is enough, the frame follows when the window shows.
+    glutIdleFunc(nullptr);
 }
 
 void start(int* argc, char** argv)

@@ -11,8 +11,10 @@ void init();
 // picture itself keeps its size and place.
 void resize(int width, int height);
 
-// Idle callback: asks for one redisplay. It is registered only while a frame
-// is pending, so the program uses no CPU while nothing changes.
+// Idle callback: asks for one redisplay and unregisters itself. It is
+// registered only while a frame is pending, and the redisplay it asks for
+// waits while the window cannot be seen, so the program uses no CPU while
+// nothing changes or nothing can be drawn.
 void idle();
 
 // Start-up up to the main loop: default view state, the key list on stderr,

@@ -58,12 +58,18 @@ TEST(Window, ResizeMakesWindowUnitsPixelCentres)
     }
 }
 
-TEST(Window, IdleOnlyAsksForARedisplay)
+// One redisplay, and idle is not called again: a window that cannot be
+// seen keeps the redisplay pending without the program spinning.
+TEST(Window, IdleAsksForOneRedisplayAndUnregistersItself)
 {
     standin::reset();
+    glutIdleFunc(idle);
+    standin::reset();
     idle();
-    EXPECT_EQ(standin::calls(), std::vector<std::string>{"glutPostRedisplay()"});
+    const std::vector<std::string> want = {"glutPostRedisplay()", "glutIdleFunc(NULL)"};
+    EXPECT_EQ(standin::calls(), want);
     EXPECT_EQ(standin::redisplays(), 1);
+    EXPECT_EQ(standin::registered().idle, nullptr);
 }
 
 // A frame's calls made readable: runs of a repeated call are counted, every
