@@ -5,7 +5,7 @@
 # missing packages and the command that installs them, and fails.
 set -euo pipefail
 
-build=(g++ cmake make freeglut3-dev libgl-dev zlib1g-dev)
+build=(g++ cmake make freeglut3-dev libgl-dev libx11-dev zlib1g-dev)
 tests=(libgtest-dev xvfb libx11-dev libxtst-dev libxdamage-dev libgl1-mesa-dri)
 # checks of the installation and of the Debian package
 tests+=(desktop-file-utils appstream man-db dpkg-dev file)

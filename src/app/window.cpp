@@ -3,7 +3,10 @@
 
 #include <GL/glut.h>
 
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
+#include <cstring>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -13,6 +16,50 @@
 #include "app/view.h"
 #include "overlay/text.h"
 #include "solid/frame.h"
+
+namespace {
+
+// The window as the program asks for it.
+constexpr int start_x = 100, start_y = 100;
+constexpr int start_width = 800, start_height = 600;
+
+// The value of the last -geometry option, found as glutInit finds it:
+// -display and -geometry take the argument after them. Null if none.
+const char* geometry_option(int argc, char** argv)
+{
+    const char* text = nullptr;
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "-display") == 0)
+            ++i;
+        else if (std::strcmp(argv[i], "-geometry") == 0)
+            text = argv[++i];
+    }
+    return text;
+}
+
+// One coordinate of the window's place: the default when not given, else
+// the offset, from the far edge of the screen if asked; kept within int.
+int place(bool given, bool from_end, int offset, long long screen, long long size, int otherwise)
+{
+    if (!given)
+        return otherwise;
+    const long long p = from_end ? screen - size + offset : offset;
+    return static_cast<int>(std::clamp<long long>(p, INT_MIN, INT_MAX));
+}
+
+// Requests the window that g asks for, each part the default where g gives
+// none, each side from 1 pixel to the screen's.
+void request_window(const geometry& g)
+{
+    const long long sw = glutGet(GLUT_SCREEN_WIDTH), sh = glutGet(GLUT_SCREEN_HEIGHT);
+    const long long w = g.has_width ? std::max(1LL, std::min<long long>(g.width, sw)) : start_width;
+    const long long h = g.has_height ? std::max(1LL, std::min<long long>(g.height, sh)) : start_height;
+    glutInitWindowPosition(place(g.has_x, g.from_right, g.x, sw, w, start_x),
+                           place(g.has_y, g.from_bottom, g.y, sh, h, start_y));
+    glutInitWindowSize(static_cast<int>(w), static_cast<int>(h));
+}
+
+}  // namespace
 
 void init()
 {
@@ -39,7 +86,7 @@ void idle()
     glutIdleFunc(nullptr);
 }
 
-void start(int* argc, char** argv)
+void start(int* argc, char** argv, geometry_reader read)
 {
 #ifdef __GLIBC__
     // The GL driver allocates and frees several megabytes for the points
@@ -56,11 +103,20 @@ void start(int* argc, char** argv)
     // Before glutInit, so the list is there even when no window can open.
     print_keylist();
 
+    // Read while the command line is as it came: glutInit takes its options
+    // out of it.
+    const char* asked = read ? geometry_option(*argc, argv) : nullptr;
+    const geometry g = asked ? read(asked) : geometry{};
+
     // Requested before glutInit so that window options on the command line
     // take precedence.
-    glutInitWindowPosition(100, 100);
-    glutInitWindowSize(800, 600);
+    glutInitWindowPosition(start_x, start_y);
+    glutInitWindowSize(start_width, start_height);
     glutInit(argc, argv);
+    // Once more, as the option asks, where glutInit may have taken a size the
+    // option does not give or one the screen cannot hold.
+    if (asked)
+        request_window(g);
     glutInitDisplayMode(GLUT_RGB | GLUT_SINGLE);
     glutCreateWindow("HSL color model");
     init();
@@ -72,9 +128,9 @@ void start(int* argc, char** argv)
     glutIdleFunc(idle);  // the first frame is pending
 }
 
-void run(int* argc, char** argv)
+void run(int* argc, char** argv, geometry_reader read)
 {
-    start(argc, argv);
+    start(argc, argv, read);
     glutMainLoop();
     std::exit(0);
 }

@@ -17,10 +17,32 @@ void resize(int width, int height);
 // nothing changes or nothing can be drawn.
 void idle();
 
+// The parts of a window geometry string, "WIDTHxHEIGHT+X+Y" with any part
+// left out, that the string gives. An offset from the right or bottom
+// counts from that edge of the screen to the same edge of the window, so
+// "-0-0" puts the window in the bottom right corner.
+struct geometry {
+    bool has_width, has_height, has_x, has_y;
+    unsigned width, height;
+    int x, y;
+    bool from_right, from_bottom;
+};
+
+// Reads a geometry string as the window system does. The desktop program
+// supplies Xlib's parser; a build without X has no window options.
+using geometry_reader = geometry (*)(const char* text);
+
 // Start-up up to the main loop: default view state, the key list on stderr,
 // the window, the callbacks. The first frame is pending.
-void start(int* argc, char** argv);
+//
+// The command line goes to glutInit unchanged. With a reader, a -geometry
+// option is also read, and the window it asks for is requested again after
+// glutInit in a form that can be opened: a part the option leaves out keeps
+// 800x600 at (100, 100), and a width or height is limited to 1 pixel and to
+// the screen. (freeglut takes a size even from a geometry without one, and
+// a size beyond the screen opens a window that the GL cannot draw.)
+void start(int* argc, char** argv, geometry_reader read = nullptr);
 
 // start, then the GLUT main loop. Never returns: the process ends with
 // exit(0) should the main loop ever come back.
-[[noreturn]] void run(int* argc, char** argv);
+[[noreturn]] void run(int* argc, char** argv, geometry_reader read = nullptr);

@@ -2,6 +2,8 @@
 // arguments handed on, the callbacks, the key list and the default view.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -88,6 +90,170 @@ TEST(StartUp, CallsArgumentsAndCallbacks)
     EXPECT_EQ(sp, 0.0);
     EXPECT_EQ(ct, cosdeg(75));
     EXPECT_EQ(st, sindeg(75));
+}
+
+// A reader of geometry strings that stands in for Xlib's: it notes the
+// string it was given and answers with the parts a test chose.
+std::vector<std::string> read_texts;
+geometry parts;
+
+geometry read_parts(const char* text)
+{
+    read_texts.emplace_back(text);
+    return parts;
+}
+
+// Runs the start-up with the reader on "hslview" and args; returns the
+// calls from glutInit up to glutInitDisplayMode, without those two.
+std::vector<std::string> window_requests(std::vector<std::string> args)
+{
+    args.insert(args.begin(), "hslview");
+    std::vector<char*> argv;
+    for (std::string& a : args)
+        argv.push_back(&a[0]);
+    argv.push_back(nullptr);
+    int argc = static_cast<int>(args.size());
+    read_texts.clear();
+    standin::reset();
+    testing::internal::CaptureStderr();
+    try {
+        start(&argc, argv.data(), read_parts);
+    } catch (const standin::main_loop_entered&) {
+    }
+    testing::internal::GetCapturedStderr();
+    const std::vector<std::string>& c = standin::calls();
+    const auto init = std::find_if(c.begin(), c.end(), [](const std::string& e) { return e.rfind("glutInit(", 0) == 0; });
+    const auto mode = std::find_if(c.begin(), c.end(), [](const std::string& e) { return e.rfind("glutInitDisplayMode", 0) == 0; });
+    EXPECT_TRUE(init < mode) << "glutInit before glutInitDisplayMode";
+    return init < mode ? std::vector<std::string>(init + 1, mode) : std::vector<std::string>{};
+}
+
+TEST(StartUp, WithAGeometryTheWindowIsRequestedAgainAfterGlutInit)
+{
+    parts = {true, true, true, true, 640, 480, 5, 5, false, false};
+    char a0[] = "hslview", a1[] = "-geometry", a2[] = "640x480+5+5";
+    char* argv[] = {a0, a1, a2, nullptr};
+    int argc = 3;
+    read_texts.clear();
+    standin::reset();
+    standin::set_screen(1024, 768);
+    testing::internal::CaptureStderr();
+    try {
+        run(&argc, argv, read_parts);
+    } catch (const standin::main_loop_entered&) {
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), keylist);
+    const std::vector<std::string> want = {
+        "glutInitWindowPosition(100,100)",
+        "glutInitWindowSize(800,600)",
+        "glutInit(3,hslview)",
+        "glutGet(GLUT_SCREEN_WIDTH)",
+        "glutGet(GLUT_SCREEN_HEIGHT)",
+        "glutInitWindowPosition(5,5)",
+        "glutInitWindowSize(640,480)",
+        "glutInitDisplayMode(0)",
+        "glutCreateWindow(\"HSL color model\")",
+        "glClearColor(0.3125,0.3125,0.3125,1)",
+        "glOrtho(0,800,600,0,-1,1)",
+        "glutDisplayFunc",
+        "glutReshapeFunc",
+        "glutKeyboardFunc",
+        "glutSpecialFunc",
+        "glutIdleFunc(idle)",
+        "glutMainLoop()",
+    };
+    EXPECT_EQ(standin::calls(), want);
+    EXPECT_EQ(read_texts, std::vector<std::string>{"640x480+5+5"});
+    EXPECT_EQ(standin::glut_init_args().argc, &argc);
+    EXPECT_EQ(argc, 3) << "the command line goes to glutInit as it came";
+    EXPECT_EQ(argv[2], a2);
+}
+
+// The option's value is found as glutInit finds it: the last one counts,
+// and the argument after -display is a display name.
+TEST(StartUp, TheGeometryOptionAsGlutInitFindsIt)
+{
+    struct row {
+        std::vector<std::string> args;
+        std::vector<std::string> read;  // what the reader is given
+    };
+    const row rows[] = {
+        {{}, {}},
+        {{"-geometry", "+5+5"}, {"+5+5"}},
+        {{"-geometry", "300x300", "-geometry", "+5+5"}, {"+5+5"}},
+        {{"-iconic", "x", "-display", ":1", "-geometry", "xyz", "y"}, {"xyz"}},
+        {{"-display", "-geometry", "+5+5"}, {}},
+        {{"-geometry", "-display", ":1"}, {"-display"}},
+        {{"-geometry"}, {}},
+        {{"geometry", "+5+5"}, {}},
+    };
+    parts = {};
+    standin::set_screen(1280, 1024);
+    for (const row& r : rows) {
+        std::string name;
+        for (const std::string& a : r.args)
+            name += " " + a;
+        const std::vector<std::string> calls = window_requests(r.args);
+        EXPECT_EQ(read_texts, r.read) << "hslview" << name;
+        // Without the option nothing is requested again.
+        EXPECT_EQ(calls.size(), r.read.empty() ? 0u : 4u) << "hslview" << name;
+    }
+}
+
+// What the window is requested as, for geometry strings of every kind, by
+// the parts Xlib reads in them.
+TEST(StartUp, TheWindowAGeometryAsksForMadeSound)
+{
+    constexpr bool Y = true, N = false;
+    struct row {
+        const char* text;  // as written; the reader is told its parts
+        geometry parts;
+        int screenw, screenh;
+        int x, y, width, height;  // requested after glutInit
+    };
+    const row rows[] = {
+        // A place and no size: 800x600 there.
+        {"+5+5", {N, N, Y, Y, 0, 0, 5, 5, N, N}, 1024, 768, 5, 5, 800, 600},
+        // From the right and bottom: 1024 - 800 - 100, 768 - 600 - 100.
+        {"-100-100", {N, N, Y, Y, 0, 0, -100, -100, Y, Y}, 1024, 768, 124, 68, 800, 600},
+        {"-0-0", {N, N, Y, Y, 0, 0, 0, 0, Y, Y}, 1024, 768, 224, 168, 800, 600},
+        {"+5", {N, N, Y, N, 0, 0, 5, 0, N, N}, 1024, 768, 5, 100, 800, 600},
+        // Nothing Xlib can read: the window as without the option.
+        {"xyz", {N, N, N, N, 0, 0, 0, 0, N, N}, 1024, 768, 100, 100, 800, 600},
+        // A size beyond the screen: the screen's, also when counted from
+        // the bottom right, where the window then covers the screen.
+        {"100000x100000", {Y, Y, N, N, 100000, 100000, 0, 0, N, N}, 1024, 768, 100, 100, 1024, 768},
+        {"100000x100000-0-0", {Y, Y, Y, Y, 100000, 100000, 0, 0, Y, Y}, 1024, 768, 0, 0, 1024, 768},
+        {"5000x5000+0+0", {Y, Y, Y, Y, 5000, 5000, 0, 0, N, N}, 1280, 1024, 0, 0, 1280, 1024},
+        {"4294967295x1", {Y, Y, N, N, 4294967295u, 1, 0, 0, N, N}, 1280, 1024, 100, 100, 1280, 1},
+        // Sizes the screen holds, as asked.
+        {"5000x5000+0+0", {Y, Y, Y, Y, 5000, 5000, 0, 0, N, N}, 5120, 5120, 0, 0, 5000, 5000},
+        {"700x500+0+0", {Y, Y, Y, Y, 700, 500, 0, 0, N, N}, 1024, 768, 0, 0, 700, 500},
+        {"1x1", {Y, Y, N, N, 1, 1, 0, 0, N, N}, 1024, 768, 100, 100, 1, 1},
+        {"1024x768-0-0", {Y, Y, Y, Y, 1024, 768, 0, 0, Y, Y}, 1024, 768, 0, 0, 1024, 768},
+        // At least one pixel, which X can open.
+        {"0x0", {Y, Y, N, N, 0, 0, 0, 0, N, N}, 1024, 768, 100, 100, 1, 1},
+        // One side given: the other keeps its size.
+        {"700", {Y, N, N, N, 700, 0, 0, 0, N, N}, 1024, 768, 100, 100, 700, 600},
+        {"x500", {N, Y, N, N, 0, 500, 0, 0, N, N}, 1024, 768, 100, 100, 800, 500},
+        // Offsets counted from an edge stop at the ends of int (--N reads as
+        // N from the right). The default 800x600 stays on a smaller screen.
+        {"--2147483647+0", {N, N, Y, Y, 0, 0, INT_MAX, 0, Y, N}, 1024, 768, INT_MAX, 0, 800, 600},
+        {"-2147483648-0", {N, N, Y, Y, 0, 0, INT_MIN, 0, Y, Y}, 640, 480, INT_MIN, -120, 800, 600},
+    };
+    for (const row& r : rows) {
+        parts = r.parts;
+        standin::set_screen(r.screenw, r.screenh);
+        const std::vector<std::string> want = {
+            "glutGet(GLUT_SCREEN_WIDTH)",
+            "glutGet(GLUT_SCREEN_HEIGHT)",
+            "glutInitWindowPosition(" + std::to_string(r.x) + "," + std::to_string(r.y) + ")",
+            "glutInitWindowSize(" + std::to_string(r.width) + "," + std::to_string(r.height) + ")",
+        };
+        EXPECT_EQ(window_requests({"-geometry", r.text}), want)
+            << "-geometry " << r.text << " on a screen of " << r.screenw << "x" << r.screenh;
+    }
+    standin::set_screen(1280, 1024);
 }
 
 // Starts the program in this process and reports the whole view state on

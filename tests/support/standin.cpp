@@ -28,6 +28,7 @@ std::vector<block> blocklog;
 std::vector<text> textlog;
 callbacks cbs;
 init_args initargs;
+int screenw = 1280, screenh = 1024;
 
 // Collects one message and hands it to fail() at the end of the statement:
 // failure() << "what" << value;
@@ -87,6 +88,12 @@ const rgb8* image() { return frame; }
 const callbacks& registered() { return cbs; }
 int redisplays() { return postings; }
 const init_args& glut_init_args() { return initargs; }
+
+void set_screen(int width, int height)
+{
+    screenw = width;
+    screenh = height;
+}
 
 std::uint8_t to8(float f)
 {
@@ -248,6 +255,21 @@ void glutInit(int* argc, char** argv)
 {
     note("glutInit(%d,%s)", *argc, *argc > 0 ? argv[0] : "");
     initargs = {argc, argv};
+}
+
+int glutGet(GLenum what)
+{
+    switch (what) {
+    case GLUT_SCREEN_WIDTH:
+        note("glutGet(GLUT_SCREEN_WIDTH)");
+        return screenw;
+    case GLUT_SCREEN_HEIGHT:
+        note("glutGet(GLUT_SCREEN_HEIGHT)");
+        return screenh;
+    default:
+        failure() << "glutGet(" << what << "): not stood in";
+        return 0;
+    }
 }
 
 void glutInitDisplayMode(unsigned int mode) { note("glutInitDisplayMode(%u)", mode); }

@@ -86,6 +86,10 @@ struct callbacks {
 const callbacks& registered();
 int redisplays();  // glutPostRedisplay calls since reset
 
+// The screen size that glutGet reports: 1280x1024 until set. Stays across
+// reset().
+void set_screen(int width, int height);
+
 // The argument count pointer and vector that glutInit was last given.
 struct init_args {
     int* argc;
