@@ -439,4 +439,184 @@ TEST_F(Viewer, GlyphsSitOnTheBaselineAtTheRasterPosition)
     EXPECT_LT(rows(0xB0).second, -4) << "the degree sign sits high";
 }
 
+// Window options and hidden windows ----------------------------------------------
+
+// The viewer in a server whose screen has the given size, started with args;
+// with the font, first takes the glyphs there.
+class Placed : public Viewer {
+protected:
+    ::testing::AssertionResult start_on(const std::string& screen, const std::vector<std::string>& args,
+                                        bool with_font)
+    {
+        v = std::make_unique<xw::viewer>();
+        std::string why;
+        if (!xw::start_server(v->x, why, screen))
+            return ::testing::AssertionFailure() << why;
+        if (with_font && font.empty() && !xw::capture_font(v->x, font, why))
+            return ::testing::AssertionFailure() << why;
+        if (!xw::start_viewer_in(v->x, v->proc, v->win, why, args))
+            return ::testing::AssertionFailure() << why;
+        if (!xw::watch(v->x, v->win, v->drawing))
+            return ::testing::AssertionFailure() << "Xvfb has no Damage extension";
+        return ::testing::AssertionSuccess();
+    }
+
+    // CPU time the viewer spends in half a second in which nothing happens,
+    // in ns; a viewer that kept drawing or spinning would spend most of it.
+    long long half_second()
+    {
+        const xw::cpu before = xw::cpu_of(v->proc.pid);
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        return xw::cpu_of(v->proc.pid).ns - before.ns;
+    }
+};
+
+struct placecase {
+    const char* name;
+    const char* geometry;  // the value of -geometry
+    const char* screen;
+    int x, y, width, height;  // the window that opens
+    bool picture;  // whether to compare its picture (not for a 5000x5000 window)
+};
+
+// On the 1280x1024 screen unless it says otherwise. A geometry without a
+// size keeps 800x600; a size is limited to 1 pixel and the screen; an
+// offset from the right or bottom counts with that size (1280 - 800 - 100,
+// 1024 - 600 - 100).
+const placecase placecases[] = {
+    {"PositionOnly", "+5+5", "1280x1024", 5, 5, 800, 600, true},
+    {"FromTheBottomRight", "-100-100", "1280x1024", 380, 324, 800, 600, true},
+    {"InTheBottomRightCorner", "-0-0", "1280x1024", 480, 424, 800, 600, true},
+    {"XOnly", "+5", "1280x1024", 5, 100, 800, 600, true},
+    {"Garbage", "xyz", "1280x1024", 100, 100, 800, 600, true},
+    {"WidthOnly", "700", "1280x1024", 100, 100, 700, 600, true},
+    {"BeyondTheScreen", "100000x100000", "1280x1024", 100, 100, 1280, 1024, false},
+    {"BeyondTheScreenFromTheCorner", "100000x100000-0-0", "1280x1024", 0, 0, 1280, 1024, true},
+    {"LargerThanTheScreen", "5000x5000+0+0", "1280x1024", 0, 0, 1280, 1024, true},
+    {"LargerThanASmallScreen", "900x700+0+0", "640x480", 0, 0, 640, 480, true},
+    {"ZeroSize", "0x0", "1280x1024", 100, 100, 1, 1, true},
+    // As they always were.
+    {"Sized", "700x500+0+0", "1280x1024", 0, 0, 700, 500, true},
+    {"OnePixel", "1x1", "1280x1024", 100, 100, 1, 1, true},
+    {"LargeOnALargeScreen", "5000x5000+0+0", "5120x5120", 0, 0, 5000, 5000, false},
+};
+
+void PrintTo(const placecase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class Geometry : public Placed, public ::testing::WithParamInterface<placecase> {};
+
+// The window opens where and as large as it should, the viewer draws its
+// picture into it and then sits quiet, and nothing but the key list is on
+// stderr.
+TEST_P(Geometry, OpensAWorkingWindow)
+{
+    const placecase& c = GetParam();
+    ASSERT_TRUE(start_on(c.screen, {"-geometry", c.geometry}, c.picture)) << "-geometry " << c.geometry;
+    XWindowAttributes wa;
+    ASSERT_TRUE(XGetWindowAttributes(v->x.dpy, v->win, &wa));
+    EXPECT_EQ(wa.x, c.x) << "-geometry " << c.geometry;
+    EXPECT_EQ(wa.y, c.y) << "-geometry " << c.geometry;
+    EXPECT_EQ(wa.width, c.width) << "-geometry " << c.geometry;
+    EXPECT_EQ(wa.height, c.height) << "-geometry " << c.geometry;
+    const long long spent = half_second();
+    EXPECT_LT(spent, 5'000'000) << "-geometry " << c.geometry << ": CPU used while idle, ns";
+    if (c.picture) {
+        EXPECT_TRUE(same_picture(xw::grab_stable(v->x, v->win), expected("", 75, 0, c.width, c.height), c.name));
+    }
+    EXPECT_FALSE(xw::wait_exit(v->proc, 0)) << "-geometry " << c.geometry << ": the viewer ended, status "
+                                            << v->proc.status << "; stderr: " << v->proc.errtext;
+    xw::drain(v->proc);
+    EXPECT_EQ(v->proc.errtext, keylist) << "-geometry " << c.geometry;
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, Geometry, ::testing::ValuesIn(placecases),
+                         [](const ::testing::TestParamInfo<placecase>& i) { return i.param.name; });
+
+// How the window is out of sight while keys come.
+enum class hiding {
+    moved_off,    // moved off the screen, to (3000, 3000)
+    covered,      // covered completely by another window
+    started_off,  // opened off the screen with -geometry 800x600+5000+5000
+};
+
+struct hidecase {
+    const char* name;
+    hiding how;
+    const char* keys;  // sent while the window cannot be seen
+    // The view they lead to, as in the picture scenarios.
+    const char* form;
+    int tilt, azimuth;
+};
+
+const hidecase hidecases[] = {
+    {"MovedOffAKey", hiding::moved_off, "Left", "", 75, 1},
+    {"MovedOffABurst", hiding::moved_off, "w p Left Up Up a", "wpa", 77, 1},
+    {"CoveredAKey", hiding::covered, "Left", "", 75, 1},
+    {"CoveredABurst", hiding::covered, "t 1 Right*3 Down", "tg", 74, 357},
+    {"StartedOff", hiding::started_off, "", "", 75, 0},
+    {"StartedOffAKey", hiding::started_off, "p", "p", 75, 0},
+};
+
+void PrintTo(const hidecase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class Hidden : public Placed, public ::testing::WithParamInterface<hidecase> {};
+
+// Nothing can be drawn while the window is out of sight: the viewer spends
+// no CPU then, also with a frame pending. Once the window shows again it
+// draws one frame, with every key in it.
+TEST_P(Hidden, NoCpuWhileHiddenAndOneRightFrameWhenBack)
+{
+    const hidecase& c = GetParam();
+    std::vector<std::string> args;
+    if (c.how == hiding::started_off)
+        args = {"-geometry", "800x600+5000+5000"};
+    ASSERT_TRUE(start_on("1024x768", args, true));
+    Display* dpy = v->x.dpy;
+    Window cover = 0;
+    if (c.how == hiding::moved_off) {
+        XMoveWindow(dpy, v->win, 3000, 3000);
+    } else if (c.how == hiding::covered) {
+        cover = XCreateSimpleWindow(dpy, DefaultRootWindow(dpy), 0, 0, 1024, 768, 0, 0, 0);
+        XMapRaised(dpy, cover);
+    }
+    XSync(dpy, False);
+    ASSERT_TRUE(xw::wait_quiet(v->x, v->proc.pid)) << "not quiet once hidden";
+    frames();
+
+    if (c.keys[0]) {
+        const xw::cpu before = xw::cpu_of(v->proc.pid);
+        std::string why;
+        ASSERT_TRUE(xw::send_keys(v->x, c.keys, why)) << why;
+        // A viewer that spins never becomes quiet: how busy it is then.
+        const bool quiet = xw::wait_woken(v->x, v->proc.pid, before);
+        const long long busy = half_second();
+        ASSERT_TRUE(quiet) << "keys \"" << c.keys << "\" while hidden: the viewer did not become quiet; "
+                           << busy << " ns of CPU in half a second";
+    }
+    const long long spent = half_second();
+    EXPECT_LT(spent, 5'000'000) << "CPU used while hidden with a frame pending, ns";
+    EXPECT_EQ(frames(), 0) << "frames drawn while hidden";
+
+    const xw::cpu before = xw::cpu_of(v->proc.pid);
+    if (cover)
+        XDestroyWindow(dpy, cover);
+    else
+        XMoveWindow(dpy, v->win, 100, 100);
+    XSync(dpy, False);
+    ASSERT_TRUE(xw::wait_woken(v->x, v->proc.pid, before)) << "no frame once the window showed again";
+    EXPECT_EQ(frames(), 1) << "frames drawn when the window showed again";
+    EXPECT_TRUE(same_picture(xw::grab_stable(v->x, v->win), expected(c.form, c.tilt, c.azimuth), c.name))
+        << "keys \"" << c.keys << "\" while hidden";
+    EXPECT_LT(half_second(), 5'000'000) << "CPU used once shown again, ns";
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, Hidden, ::testing::ValuesIn(hidecases),
+                         [](const ::testing::TestParamInfo<hidecase>& i) { return i.param.name; });
+
 }  // namespace

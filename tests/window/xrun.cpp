@@ -185,14 +185,14 @@ server::~server()
         XCloseDisplay(dpy);
 }
 
-bool start_server(server& s, std::string& why)
+bool start_server(server& s, std::string& why, const std::string& screen)
 {
     // -displayfd 1: Xvfb picks a free display number and writes it to its
     // standard output once it takes connections. SIGTERM lets it remove its
     // lock file.
     s.xvfb.stopsig = SIGTERM;
     if (!launch(s.xvfb,
-                {XVFB_BINARY, "-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+                {XVFB_BINARY, "-displayfd", "1", "-screen", "0", screen + "x24", "-nolisten", "tcp",
                  "-nocursor", "-noreset"},
                 {}, why))
         return false;
@@ -499,11 +499,14 @@ long long drawn(const server& s, damage& d)
 
 // The viewer -----------------------------------------------------------------
 
-bool start_viewer_in(const server& s, process& proc, Window& win, std::string& why)
+bool start_viewer_in(const server& s, process& proc, Window& win, std::string& why,
+                     const std::vector<std::string>& args)
 {
+    std::vector<std::string> argv = {HSLVIEW_BINARY};
+    argv.insert(argv.end(), args.begin(), args.end());
     // Mesa's driver is unloaded before the leak check and leaves a report
     // that cannot be told apart from a leak: no leak check for the viewer.
-    if (!launch(proc, {HSLVIEW_BINARY}, {display_env(s), "ASAN_OPTIONS=detect_leaks=0"}, why))
+    if (!launch(proc, argv, {display_env(s), "ASAN_OPTIONS=detect_leaks=0"}, why))
         return false;
     win = find_window(s, "HSL color model");
     if (!win) {

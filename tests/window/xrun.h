@@ -48,7 +48,8 @@ bool wait_exit(process& p, double seconds);   // true once the child has exited 
 void stop(process& p);                        // stopsig, then SIGKILL if need be; reaped
 
 // A private X server: Xvfb on a display number of its own choosing, 24-bit,
-// no window manager, and one connection to it.
+// 1280x1024 unless a screen size "WIDTHxHEIGHT" is given, no window
+// manager, and one connection to it.
 struct server {
     process xvfb;
     int number = -1;
@@ -58,7 +59,7 @@ struct server {
     server& operator=(const server&) = delete;
     ~server();
 };
-bool start_server(server& s, std::string& why);
+bool start_server(server& s, std::string& why, const std::string& screen = "1280x1024");
 std::string display_env(const server& s);  // "DISPLAY=:N"
 
 // CPU use summed over the threads of a process: nanoseconds run and the
@@ -116,8 +117,10 @@ bool start_viewer(viewer& v, std::string& why);
 // quiet again. held: the viewer is stopped while they are sent, so that all
 // of them are queued before it next looks at its events.
 bool press(viewer& v, const std::string& keys, bool held, std::string& why);
-// The same without the server: the viewer in s, already running.
-bool start_viewer_in(const server& s, process& proc, Window& win, std::string& why);
+// The same without the server: the viewer in s, already running; args go
+// on its command line.
+bool start_viewer_in(const server& s, process& proc, Window& win, std::string& why,
+                     const std::vector<std::string>& args = {});
 
 // The 9x15 font as the real freeglut draws it, taken from the glyph
 // helper's window in s: 256 glyphs, their pixels as offsets from the raster
