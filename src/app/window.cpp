@@ -37,8 +37,16 @@ const char* geometry_option(int argc, char** argv)
     return text;
 }
 
+// One side of the window: the default when not given, else the option's,
+// from 1 pixel to the screen's.
+long long side(bool given, unsigned size, long long screen, int otherwise)
+{
+    return given ? std::max(1LL, std::min<long long>(size, screen)) : otherwise;
+}
+
 // One coordinate of the window's place: the default when not given, else
-// the offset, from the far edge of the screen if asked; kept within int.
+// the offset, counted from the far edge of the screen if asked; kept
+// within int.
 int place(bool given, bool from_end, int offset, long long screen, long long size, int otherwise)
 {
     if (!given)
@@ -47,16 +55,24 @@ int place(bool given, bool from_end, int offset, long long screen, long long siz
     return static_cast<int>(std::clamp<long long>(p, INT_MIN, INT_MAX));
 }
 
-// Requests the window that g asks for, each part the default where g gives
-// none, each side from 1 pixel to the screen's.
-void request_window(const geometry& g)
+// After glutInit, requests the window again where freeglut took it wrongly
+// from the option g: freeglut takes a width and a height from every
+// geometry, given or not, limits neither to the screen, and counts offsets
+// from the right and bottom with them. Where it took a given size that the
+// screen holds, its request stands, negative offsets and all.
+void correct_window(const geometry& g)
 {
     const long long sw = glutGet(GLUT_SCREEN_WIDTH), sh = glutGet(GLUT_SCREEN_HEIGHT);
-    const long long w = g.has_width ? std::max(1LL, std::min<long long>(g.width, sw)) : start_width;
-    const long long h = g.has_height ? std::max(1LL, std::min<long long>(g.height, sh)) : start_height;
-    glutInitWindowPosition(place(g.has_x, g.from_right, g.x, sw, w, start_x),
-                           place(g.has_y, g.from_bottom, g.y, sh, h, start_y));
-    glutInitWindowSize(static_cast<int>(w), static_cast<int>(h));
+    const long long w = side(g.has_width, g.width, sw, start_width);
+    const long long h = side(g.has_height, g.height, sh, start_height);
+    const bool width_right = g.has_width && g.width == w, height_right = g.has_height && g.height == h;
+    if (!width_right || !height_right)
+        glutInitWindowSize(static_cast<int>(w), static_cast<int>(h));
+    // A negative coordinate here leaves the place to the window system, as
+    // glutInitWindowPosition does with any.
+    if ((g.has_x && g.from_right && !width_right) || (g.has_y && g.from_bottom && !height_right))
+        glutInitWindowPosition(place(g.has_x, g.from_right, g.x, sw, w, start_x),
+                               place(g.has_y, g.from_bottom, g.y, sh, h, start_y));
 }
 
 }  // namespace
@@ -113,10 +129,10 @@ void start(int* argc, char** argv, geometry_reader read)
     glutInitWindowPosition(start_x, start_y);
     glutInitWindowSize(start_width, start_height);
     glutInit(argc, argv);
-    // Once more, as the option asks, where glutInit may have taken a size the
-    // option does not give or one the screen cannot hold.
+    // Once more where glutInit took a size the option does not give or one
+    // the screen cannot hold.
     if (asked)
-        request_window(g);
+        correct_window(g);
     glutInitDisplayMode(GLUT_RGB | GLUT_SINGLE);
     glutCreateWindow("HSL color model");
     init();

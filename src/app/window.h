@@ -36,11 +36,12 @@ using geometry_reader = geometry (*)(const char* text);
 // the window, the callbacks. The first frame is pending.
 //
 // The command line goes to glutInit unchanged. With a reader, a -geometry
-// option is also read, and the window it asks for is requested again after
-// glutInit in a form that can be opened: a part the option leaves out keeps
-// 800x600 at (100, 100), and a width or height is limited to 1 pixel and to
-// the screen. (freeglut takes a size even from a geometry without one, and
-// a size beyond the screen opens a window that the GL cannot draw.)
+// option is also read, and where glutInit took from it a window that cannot
+// be opened, the window is requested again after glutInit: a size the
+// option leaves out keeps 800x600, a width or height is limited to 1 pixel
+// and to the screen, and offsets from the right or bottom count with that
+// size. (freeglut takes a size even from a geometry without one, and a size
+// beyond the screen opens a window that the GL cannot draw.)
 void start(int* argc, char** argv, geometry_reader read = nullptr);
 
 // start, then the GLUT main loop. Never returns: the process ends with

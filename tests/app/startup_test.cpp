@@ -130,8 +130,8 @@ std::vector<std::string> window_requests(std::vector<std::string> args)
 
 TEST(StartUp, WithAGeometryTheWindowIsRequestedAgainAfterGlutInit)
 {
-    parts = {true, true, true, true, 640, 480, 5, 5, false, false};
-    char a0[] = "hslview", a1[] = "-geometry", a2[] = "640x480+5+5";
+    parts = {false, false, true, true, 0, 0, 5, 5, false, false};
+    char a0[] = "hslview", a1[] = "-geometry", a2[] = "+5+5";
     char* argv[] = {a0, a1, a2, nullptr};
     int argc = 3;
     read_texts.clear();
@@ -149,8 +149,7 @@ TEST(StartUp, WithAGeometryTheWindowIsRequestedAgainAfterGlutInit)
         "glutInit(3,hslview)",
         "glutGet(GLUT_SCREEN_WIDTH)",
         "glutGet(GLUT_SCREEN_HEIGHT)",
-        "glutInitWindowPosition(5,5)",
-        "glutInitWindowSize(640,480)",
+        "glutInitWindowSize(800,600)",
         "glutInitDisplayMode(0)",
         "glutCreateWindow(\"HSL color model\")",
         "glClearColor(0.3125,0.3125,0.3125,1)",
@@ -163,10 +162,11 @@ TEST(StartUp, WithAGeometryTheWindowIsRequestedAgainAfterGlutInit)
         "glutMainLoop()",
     };
     EXPECT_EQ(standin::calls(), want);
-    EXPECT_EQ(read_texts, std::vector<std::string>{"640x480+5+5"});
+    EXPECT_EQ(read_texts, std::vector<std::string>{"+5+5"});
     EXPECT_EQ(standin::glut_init_args().argc, &argc);
     EXPECT_EQ(argc, 3) << "the command line goes to glutInit as it came";
     EXPECT_EQ(argv[2], a2);
+    standin::set_screen(1280, 1024);
 }
 
 // The option's value is found as glutInit finds it: the last one counts,
@@ -195,61 +195,78 @@ TEST(StartUp, TheGeometryOptionAsGlutInitFindsIt)
             name += " " + a;
         const std::vector<std::string> calls = window_requests(r.args);
         EXPECT_EQ(read_texts, r.read) << "hslview" << name;
-        // Without the option nothing is requested again.
-        EXPECT_EQ(calls.size(), r.read.empty() ? 0u : 4u) << "hslview" << name;
+        // Without the option nothing is requested again; with one that
+        // gives nothing, the screen is asked for and the size requested.
+        EXPECT_EQ(calls.size(), r.read.empty() ? 0u : 3u) << "hslview" << name;
     }
 }
 
-// What the window is requested as, for geometry strings of every kind, by
-// the parts Xlib reads in them.
+// What the window is requested as again after glutInit, for geometry
+// strings of every kind, by the parts Xlib reads in them: only what freeglut
+// took wrongly from the option.
 TEST(StartUp, TheWindowAGeometryAsksForMadeSound)
 {
     constexpr bool Y = true, N = false;
+    const auto at = [](int x, int y) {
+        return "glutInitWindowPosition(" + std::to_string(x) + "," + std::to_string(y) + ")";
+    };
+    const auto size = [](int w, int h) { return "glutInitWindowSize(" + std::to_string(w) + "," + std::to_string(h) + ")"; };
     struct row {
         const char* text;  // as written; the reader is told its parts
         geometry parts;
         int screenw, screenh;
-        int x, y, width, height;  // requested after glutInit
+        std::vector<std::string> want;  // after asking for the screen size
     };
     const row rows[] = {
         // A place and no size: 800x600 there.
-        {"+5+5", {N, N, Y, Y, 0, 0, 5, 5, N, N}, 1024, 768, 5, 5, 800, 600},
-        // From the right and bottom: 1024 - 800 - 100, 768 - 600 - 100.
-        {"-100-100", {N, N, Y, Y, 0, 0, -100, -100, Y, Y}, 1024, 768, 124, 68, 800, 600},
-        {"-0-0", {N, N, Y, Y, 0, 0, 0, 0, Y, Y}, 1024, 768, 224, 168, 800, 600},
-        {"+5", {N, N, Y, N, 0, 0, 5, 0, N, N}, 1024, 768, 5, 100, 800, 600},
+        {"+5+5", {N, N, Y, Y, 0, 0, 5, 5, N, N}, 1024, 768, {size(800, 600)}},
+        {"+5", {N, N, Y, N, 0, 0, 5, 0, N, N}, 1024, 768, {size(800, 600)}},
+        // From the right and bottom, with that size: 1024 - 800 - 100,
+        // 768 - 600 - 100.
+        {"-100-100", {N, N, Y, Y, 0, 0, -100, -100, Y, Y}, 1024, 768, {size(800, 600), at(124, 68)}},
+        {"-0-0", {N, N, Y, Y, 0, 0, 0, 0, Y, Y}, 1024, 768, {size(800, 600), at(224, 168)}},
+        {"+7-0", {N, N, Y, Y, 0, 0, 7, 0, N, Y}, 1024, 768, {size(800, 600), at(7, 168)}},
         // Nothing Xlib can read: the window as without the option.
-        {"xyz", {N, N, N, N, 0, 0, 0, 0, N, N}, 1024, 768, 100, 100, 800, 600},
+        {"xyz", {N, N, N, N, 0, 0, 0, 0, N, N}, 1024, 768, {size(800, 600)}},
         // A size beyond the screen: the screen's, also when counted from
         // the bottom right, where the window then covers the screen.
-        {"100000x100000", {Y, Y, N, N, 100000, 100000, 0, 0, N, N}, 1024, 768, 100, 100, 1024, 768},
-        {"100000x100000-0-0", {Y, Y, Y, Y, 100000, 100000, 0, 0, Y, Y}, 1024, 768, 0, 0, 1024, 768},
-        {"5000x5000+0+0", {Y, Y, Y, Y, 5000, 5000, 0, 0, N, N}, 1280, 1024, 0, 0, 1280, 1024},
-        {"4294967295x1", {Y, Y, N, N, 4294967295u, 1, 0, 0, N, N}, 1280, 1024, 100, 100, 1280, 1},
-        // Sizes the screen holds, as asked.
-        {"5000x5000+0+0", {Y, Y, Y, Y, 5000, 5000, 0, 0, N, N}, 5120, 5120, 0, 0, 5000, 5000},
-        {"700x500+0+0", {Y, Y, Y, Y, 700, 500, 0, 0, N, N}, 1024, 768, 0, 0, 700, 500},
-        {"1x1", {Y, Y, N, N, 1, 1, 0, 0, N, N}, 1024, 768, 100, 100, 1, 1},
-        {"1024x768-0-0", {Y, Y, Y, Y, 1024, 768, 0, 0, Y, Y}, 1024, 768, 0, 0, 1024, 768},
+        {"100000x100000", {Y, Y, N, N, 100000, 100000, 0, 0, N, N}, 1024, 768, {size(1024, 768)}},
+        {"100000x100000-0-0", {Y, Y, Y, Y, 100000, 100000, 0, 0, Y, Y}, 1024, 768, {size(1024, 768), at(0, 0)}},
+        {"5000x5000+0+0", {Y, Y, Y, Y, 5000, 5000, 0, 0, N, N}, 1280, 1024, {size(1280, 1024)}},
+        {"5000x600", {Y, Y, N, N, 5000, 600, 0, 0, N, N}, 1280, 1024, {size(1280, 600)}},
+        {"4294967295x1", {Y, Y, N, N, 4294967295u, 1, 0, 0, N, N}, 1280, 1024, {size(1280, 1)}},
         // At least one pixel, which X can open.
-        {"0x0", {Y, Y, N, N, 0, 0, 0, 0, N, N}, 1024, 768, 100, 100, 1, 1},
+        {"0x0", {Y, Y, N, N, 0, 0, 0, 0, N, N}, 1024, 768, {size(1, 1)}},
+        {"0x0-0-0", {Y, Y, Y, Y, 0, 0, 0, 0, Y, Y}, 1024, 768, {size(1, 1), at(1023, 767)}},
         // One side given: the other keeps its size.
-        {"700", {Y, N, N, N, 700, 0, 0, 0, N, N}, 1024, 768, 100, 100, 700, 600},
-        {"x500", {N, Y, N, N, 0, 500, 0, 0, N, N}, 1024, 768, 100, 100, 800, 500},
-        // Offsets counted from an edge stop at the ends of int (--N reads as
-        // N from the right). The default 800x600 stays on a smaller screen.
-        {"--2147483647+0", {N, N, Y, Y, 0, 0, INT_MAX, 0, Y, N}, 1024, 768, INT_MAX, 0, 800, 600},
-        {"-2147483648-0", {N, N, Y, Y, 0, 0, INT_MIN, 0, Y, Y}, 640, 480, INT_MIN, -120, 800, 600},
+        {"700", {Y, N, N, N, 700, 0, 0, 0, N, N}, 1024, 768, {size(700, 600)}},
+        {"x500", {N, Y, N, N, 0, 500, 0, 0, N, N}, 1024, 768, {size(800, 500)}},
+        // The default 800x600 on a smaller screen; from the right it would
+        // start left of the screen, which leaves the place to the window
+        // system.
+        {"-0-0", {N, N, Y, Y, 0, 0, 0, 0, Y, Y}, 640, 480, {size(800, 600), at(-160, -120)}},
+        // An offset counted from an edge stops at the end of int (--N reads
+        // as N from the right).
+        {"--2147483647+0", {N, N, Y, Y, 0, 0, INT_MAX, 0, Y, N}, 1024, 768, {size(800, 600), at(INT_MAX, 0)}},
+        {"-2147483648-0", {N, N, Y, Y, 0, 0, INT_MIN, 0, Y, Y}, 640, 480, {size(800, 600), at(INT_MIN, -120)}},
+        // Sizes the screen holds stand as freeglut took them, with their
+        // place, also one that lies off the screen.
+        {"5000x5000+0+0", {Y, Y, Y, Y, 5000, 5000, 0, 0, N, N}, 5120, 5120, {}},
+        {"700x500+0+0", {Y, Y, Y, Y, 700, 500, 0, 0, N, N}, 1024, 768, {}},
+        {"1x1", {Y, Y, N, N, 1, 1, 0, 0, N, N}, 1024, 768, {}},
+        {"1024x768-0-0", {Y, Y, Y, Y, 1024, 768, 0, 0, Y, Y}, 1024, 768, {}},
+        {"800x600-300-0", {Y, Y, Y, Y, 800, 600, -300, 0, Y, Y}, 1024, 768, {}},
+        {"700x500+-50+10", {Y, Y, Y, Y, 700, 500, -50, 10, N, N}, 1024, 768, {}},
+        // A width that stands and a height that does not: the place from
+        // the right stands, the one from the bottom is counted again.
+        {"700x0-0-0", {Y, Y, Y, Y, 700, 0, 0, 0, Y, Y}, 1024, 768, {size(700, 1), at(324, 767)}},
+        {"700x9999-0+5", {Y, Y, Y, Y, 700, 9999, 0, 5, Y, N}, 1024, 768, {size(700, 768)}},
     };
     for (const row& r : rows) {
         parts = r.parts;
         standin::set_screen(r.screenw, r.screenh);
-        const std::vector<std::string> want = {
-            "glutGet(GLUT_SCREEN_WIDTH)",
-            "glutGet(GLUT_SCREEN_HEIGHT)",
-            "glutInitWindowPosition(" + std::to_string(r.x) + "," + std::to_string(r.y) + ")",
-            "glutInitWindowSize(" + std::to_string(r.width) + "," + std::to_string(r.height) + ")",
-        };
+        std::vector<std::string> want = {"glutGet(GLUT_SCREEN_WIDTH)", "glutGet(GLUT_SCREEN_HEIGHT)"};
+        want.insert(want.end(), r.want.begin(), r.want.end());
         EXPECT_EQ(window_requests({"-geometry", r.text}), want)
             << "-geometry " << r.text << " on a screen of " << r.screenw << "x" << r.screenh;
     }

@@ -476,7 +476,9 @@ struct placecase {
     const char* geometry;  // the value of -geometry
     const char* screen;
     int x, y, width, height;  // the window that opens
-    bool picture;  // whether to compare its picture (not for a 5000x5000 window)
+    // Whether to compare its picture: not for a 5000x5000 window, nor one
+    // that is not all on the screen, which X does not hand out.
+    bool picture;
 };
 
 // On the 1280x1024 screen unless it says otherwise. A geometry without a
@@ -499,6 +501,8 @@ const placecase placecases[] = {
     {"Sized", "700x500+0+0", "1280x1024", 0, 0, 700, 500, true},
     {"OnePixel", "1x1", "1280x1024", 100, 100, 1, 1, true},
     {"LargeOnALargeScreen", "5000x5000+0+0", "5120x5120", 0, 0, 5000, 5000, false},
+    {"PartlyOffTheLeft", "700x500+-50+10", "1280x1024", -50, 10, 700, 500, false},
+    {"FromTheRightPastTheLeft", "800x600-600+0", "1280x1024", -120, 0, 800, 600, false},
 };
 
 void PrintTo(const placecase& c, std::ostream* os)
