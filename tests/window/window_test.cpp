@@ -79,6 +79,16 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
+    // Takes the 9x15 font from the real freeglut, in a server of its own.
+    ::testing::AssertionResult capture(softgl::glyph (&font)[256])
+    {
+        v = std::make_unique<xw::viewer>();
+        std::string why;
+        if (!xw::start_server(v->x, why) || !xw::capture_font(v->x, font, why))
+            return ::testing::AssertionFailure() << why;
+        return ::testing::AssertionSuccess();
+    }
+
     // Whole frames drawn into the window since the last call (the viewer
     // puts its whole window once a frame); -1 if that is not a whole number
     // of frames.
@@ -372,11 +382,8 @@ TEST_F(Viewer, KeyListOnStderrAlsoWithoutADisplay)
 // the capture fails).
 TEST_F(Viewer, GlyphCaptureReadsEachGlyphAtItsRasterPosition)
 {
-    v = std::make_unique<xw::viewer>();
-    std::string why;
-    ASSERT_TRUE(xw::start_server(v->x, why)) << why;
     static softgl::glyph f[256];
-    ASSERT_TRUE(xw::capture_font(v->x, f, why)) << why;
+    ASSERT_TRUE(capture(f));
     const auto rows = [&](int c) {
         int top = 99, bottom = -99;
         for (int r = 0; r < softgl::glyph_rows; ++r)
@@ -406,11 +413,8 @@ TEST_F(Viewer, GlyphCaptureReadsEachGlyphAtItsRasterPosition)
 // softgl's kept font table is freeglut's font, glyph by glyph.
 TEST_F(Viewer, KeptFontIsFreeglutsFont)
 {
-    v = std::make_unique<xw::viewer>();
-    std::string why;
-    ASSERT_TRUE(xw::start_server(v->x, why)) << why;
     static softgl::glyph f[256];
-    ASSERT_TRUE(xw::capture_font(v->x, f, why)) << why;
+    ASSERT_TRUE(capture(f));
     for (int c = 0; c < 256; ++c) {
         const softgl::glyph& kept = softgl::font9x15[c];
         EXPECT_EQ(+kept.advance, +f[c].advance) << "advance of byte " << c << " (make font writes the table anew)";
