@@ -38,15 +38,15 @@ picture expected(const std::string& form, int tilt, int azimuth, int width = 800
     return p;
 }
 
-// The window's picture is the expected one, of the same size and exactly
-// (same_picture).
-::testing::AssertionResult same_window(const picture& observed, const picture& want, const std::string& name)
+// The window's picture is the expected one: of the same size, and alike
+// pixel for pixel as the harness's same_picture compares them.
+::testing::AssertionResult same_picture(const picture& observed, const picture& want, const std::string& name)
 {
     if (observed.width != want.width || observed.height != want.height)
         return ::testing::AssertionFailure() << name << ": window is " << observed.width << "x"
                                              << observed.height << ", expected " << want.width << "x"
                                              << want.height;
-    return same_picture(observed.px.data(), want.px.data(), want.width, want.height, name);
+    return ::same_picture(observed.px.data(), want.px.data(), want.width, want.height, name);
 }
 
 // Every child has been reaped: no process of the test is left behind.
@@ -192,7 +192,7 @@ TEST_P(Picture, WindowEqualsStandIn)
         EXPECT_EQ(frames(), 1) << "frames drawn for keys that all came before the next one";
     }
     const picture got = xw::grab_stable(v->x, v->win);
-    EXPECT_TRUE(same_window(got, expected(s.form, s.tilt, s.azimuth), s.name))
+    EXPECT_TRUE(same_picture(got, expected(s.form, s.tilt, s.azimuth), s.name))
         << "keys \"" << s.keys << "\", view \"" << s.form << "\" tilt " << s.tilt << " azimuth " << s.azimuth;
 }
 
@@ -233,7 +233,7 @@ TEST_P(Resize, KeepsPictureSizeAndPlaceAndRepaints)
     EXPECT_GE(frames(), 1) << c.name << ": whole frames drawn after the resize";
     const picture got = xw::grab_stable(v->x, v->win);
     EXPECT_TRUE(xw::marker_repainted(got)) << c.name << ": the window was not repainted";
-    EXPECT_TRUE(same_window(got, expected("", 75, 0, c.width, c.height), c.name));
+    EXPECT_TRUE(same_picture(got, expected("", 75, 0, c.width, c.height), c.name));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, Resize, ::testing::ValuesIn(sizes),
