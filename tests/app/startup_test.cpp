@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -19,26 +18,6 @@
 
 namespace {
 
-// The cache of an angle in whole degrees, with the program's value of pi.
-double cosdeg(int deg) { return std::cos(deg * 3.14159265 / 180); }
-double sindeg(int deg) { return std::sin(deg * 3.14159265 / 180); }
-
-// Runs the start-up up to the main loop; returns what went to stderr.
-std::string start(int* argc, char** argv)
-{
-    standin::reset();
-    testing::internal::CaptureStderr();
-    bool entered = false;
-    try {
-        run(argc, argv);
-    } catch (const standin::main_loop_entered&) {
-        entered = true;
-    }
-    const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_TRUE(entered) << "start-up did not reach the main loop";
-    return err;
-}
-
 TEST(StartUp, CallsArgumentsAndCallbacks)
 {
     // Angles that start-up must replace.
@@ -49,7 +28,7 @@ TEST(StartUp, CallsArgumentsAndCallbacks)
     char a0[] = "hslview", a1[] = "-geometry", a2[] = "640x480+5+5";
     char* argv[] = {a0, a1, a2, nullptr};
     int argc = 3;
-    const std::string err = start(&argc, argv);
+    const std::string err = start_program(&argc, argv);
 
     const std::vector<std::string> want = {
         "glutInitWindowPosition(100,100)",
@@ -114,13 +93,7 @@ std::vector<std::string> window_requests(std::vector<std::string> args)
     argv.push_back(nullptr);
     int argc = static_cast<int>(args.size());
     read_texts.clear();
-    standin::reset();
-    testing::internal::CaptureStderr();
-    try {
-        start(&argc, argv.data(), read_parts);
-    } catch (const standin::main_loop_entered&) {
-    }
-    testing::internal::GetCapturedStderr();
+    start_program(&argc, argv.data(), read_parts);
     const std::vector<std::string>& c = standin::calls();
     const auto init = std::find_if(c.begin(), c.end(), [](const std::string& e) { return e.rfind("glutInit(", 0) == 0; });
     const auto mode = std::find_if(c.begin(), c.end(), [](const std::string& e) { return e.rfind("glutInitDisplayMode", 0) == 0; });
@@ -135,14 +108,8 @@ TEST(StartUp, WithAGeometryTheWindowIsRequestedAgainAfterGlutInit)
     char* argv[] = {a0, a1, a2, nullptr};
     int argc = 3;
     read_texts.clear();
-    standin::reset();
     standin::set_screen(1024, 768);
-    testing::internal::CaptureStderr();
-    try {
-        run(&argc, argv, read_parts);
-    } catch (const standin::main_loop_entered&) {
-    }
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), keylist);
+    EXPECT_EQ(start_program(&argc, argv, read_parts), keylist);
     const std::vector<std::string> want = {
         "glutInitWindowPosition(100,100)",
         "glutInitWindowSize(800,600)",

@@ -1,8 +1,11 @@
 // Helpers for tests that drive the program through the stand-in.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 
+#include "app/window.h"
 #include "standin.h"
 
 // The key list the program writes to the standard error stream at
@@ -26,9 +29,18 @@ void default_view();
 // 'g' gamma curve; e.g. "wpa".
 void set_view(const std::string& form, int tilt, int azimuth);
 
-// Runs the program's whole start-up through the stand-in, as "hslview"
-// with no arguments, up to the main loop; returns what it wrote to stderr.
+// Runs the program's whole start-up through the stand-in, from a fresh
+// record, up to the main loop, with the command line given, or as
+// "hslview" with no arguments, and the geometry reader given; returns what
+// it wrote to stderr. Fails the running test if the start-up did not reach
+// the main loop.
+std::string start_program(int* argc, char** argv, geometry_reader read = nullptr);
 std::string start_program();
+
+// The cosine and sine of an angle in whole degrees, from the radian value
+// deg * 3.14159265 / 180: what the view state's cache must hold.
+double cosdeg(int deg);
+double sindeg(int deg);
 
 // Draws one frame through the stand-in, from a fresh record, and checks that
 // it left no block open.
@@ -38,7 +50,17 @@ void draw_frame();
 // HSLVIEW_ARTIFACTS, else the current one.
 std::string artifact_path(const std::string& name);
 
-// Compares the stand-in's picture with expected (rows top first, 3 bytes a
-// pixel). On a difference, saves both and names the first differing pixel.
+// Compares two pictures of width x height pixels, rows top first, exactly.
+// On a difference, saves the expected and the observed picture and a
+// difference image (differing pixels red, the rest dimmed) as
+// artifact_path(name + "-expected.png"), "-observed.png" and "-diff.png",
+// and fails with how many pixels differ and the first of them with both
+// its values: "N pixels differ; first at (x, y) expected (r, g, b)
+// observed (r, g, b)".
+::testing::AssertionResult same_picture(const standin::rgb8* observed, const standin::rgb8* expected, int width,
+                                        int height, const std::string& name);
+
+// The stand-in's picture against expected (standin::width x height) as
+// same_picture compares them, failing the running test on a difference.
 // Returns the number of differing pixels.
 int compare_picture(const standin::rgb8* expected, const std::string& name);
