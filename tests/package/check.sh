@@ -86,8 +86,8 @@ cmd_desktop() {
     local f=$1/usr/share/applications/hslview.desktop
     local out
     out=$(desktop-file-validate "$f" 2>&1) || fail "desktop-file-validate failed: $out"
-    # Hints are advice; errors and warnings are not accepted.
-    if grep -E ': (error|warning):' <<<"$out"; then fail "desktop-file-validate complains"; fi
+    # Not even a hint is accepted, such as one for two main categories.
+    [[ -z $out ]] || fail "desktop-file-validate complains: $out"
 
     local want key value
     while IFS='=' read -r key want; do
@@ -100,11 +100,16 @@ Exec=hslview
 Icon=hslview
 Terminal=false
 FIELDS
-    local cats
+    # One main category of the desktop menu, so the entry shows in one menu.
+    local cats mains=()
     cats=";$(sed -n 's/^Categories=//p' "$f")"
-    for key in Graphics Education; do
-        [[ $cats == *";$key;"* ]] || fail "desktop entry: Categories '$cats' lack $key"
+    for key in AudioVideo Audio Video Development Education Game Graphics Network Office \
+        Science Settings System Utility; do
+        [[ $cats != *";$key;"* ]] || mains+=("$key")
     done
+    [[ ${mains[*]-} == Graphics ]] ||
+        fail "desktop entry: main categories '${mains[*]-}' in '$cats', expected Graphics alone"
+    [[ $cats == *";Viewer;"* ]] || fail "desktop entry: Categories '$cats' lack Viewer"
     finish
 }
 
