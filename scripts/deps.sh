@@ -8,7 +8,7 @@ set -euo pipefail
 build=(g++ cmake make freeglut3-dev libgl-dev zlib1g-dev)
 tests=(libgtest-dev xvfb libx11-dev libxtst-dev libxdamage-dev libgl1-mesa-dri)
 # checks of the installation and of the Debian package
-tests+=(desktop-file-utils appstream man-db dpkg-dev file)
+tests+=(desktop-file-utils appstream man-db dpkg-dev file lintian)
 bench=(libbenchmark-dev xvfb libx11-dev libgl1-mesa-dri)
 package=(dpkg-dev file)
 
