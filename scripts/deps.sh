@@ -2,7 +2,8 @@
 # Makes sure the Debian packages a make target needs are installed.
 #   scripts/deps.sh run|test|bench|package
 # As root, installs what is missing with apt-get; otherwise names the
-# missing packages and the command that installs them, and fails.
+# missing packages and the commands that install them, as root or with
+# sudo, and fails.
 set -euo pipefail
 
 build=(g++ cmake make freeglut3-dev libgl-dev zlib1g-dev)
@@ -40,5 +41,6 @@ if [[ $(id -u) -eq 0 ]]; then
     exit 0
 fi
 
-echo "deps: missing Debian packages; install them with: sudo apt-get install ${missing[*]}" >&2
+echo "deps: missing Debian packages; install them as root with: apt-get install ${missing[*]}" >&2
+echo "deps: or with sudo: sudo apt-get install ${missing[*]}" >&2
 exit 1
