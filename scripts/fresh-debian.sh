@@ -34,6 +34,9 @@
 # Needs root, and on this system debootstrap (apt-get install debootstrap).
 # A developer's tool: make test does not run it.
 set -uo pipefail -m
+# The script is one block, read whole before it runs, so that a checkout or
+# an edit while it runs changes nothing.
+{
 
 usage() {
     sed -n '2,/^set -uo/p' "$0" | sed '$d; s/^# \{0,1\}//' >&2
@@ -113,10 +116,10 @@ say() { printf '%s %s\n' "$(date -u +%T)" "$*" | tee -a "$log"; }
 
 # The step that runs now, in a process group of its own.
 child=
-# Runs a command as a step's child, so that a signal reaches this script at
-# once, not only when the command ends.
+# Runs a command as a step's child, its output into the log, so that a
+# signal reaches this script at once, not only when the command ends.
 step() {
-    "$@" </dev/null &
+    "$@" </dev/null >>"$log" 2>&1 &
     child=$!
     wait "$child"
     local rc=$?
@@ -132,12 +135,14 @@ cleanup() {
     local rc=$? pid m
     trap - EXIT INT TERM HUP
     [[ -z $child ]] || kill -TERM -- "-$child" 2>/dev/null
-    for pid in /proc/[0-9]*; do
-        [[ $(readlink "$pid/root" 2>/dev/null) == "$root" ]] && kill -TERM "${pid#/proc/}" 2>/dev/null
-    done
-    sleep 1
-    for pid in /proc/[0-9]*; do
-        [[ $(readlink "$pid/root" 2>/dev/null) == "$root" ]] && kill -KILL "${pid#/proc/}" 2>/dev/null
+    # A process inside has the folder as its root directory.
+    local sig inside=0
+    for sig in TERM KILL; do
+        for pid in /proc/[0-9]*; do
+            [[ $pid/root -ef $root && ${pid#/proc/} != "$$" ]] || continue
+            kill "-$sig" "${pid#/proc/}" 2>/dev/null && inside=1
+        done
+        [[ $inside -eq 1 && $sig == TERM ]] && sleep 2
     done
     mounts() { awk -v r="$root" '$2 == r || index($2, r "/") == 1 { print $2 }' /proc/self/mounts | sort -r; }
     for m in $(mounts); do
@@ -153,9 +158,15 @@ cleanup() {
     exit "$rc"
 }
 trap cleanup EXIT
-trap 'echo "fresh-debian: interrupted" >&2; exit 130' INT
-trap 'exit 143' TERM
-trap 'exit 129' HUP
+stopped() {
+    say "stopped by SIG$1; taking down mounts and folder"
+    steps+=("(stopped)") results+=("failed (SIG$1)")
+    summary | tee -a "$log"
+    exit "$2"
+}
+trap 'stopped INT 130' INT
+trap 'stopped TERM 143' TERM
+trap 'stopped HUP 129' HUP
 
 # One command in the new system as root, with a plain environment.
 inside() {
@@ -193,12 +204,11 @@ say "debootstrap ${args[*]} $release $mirror ${script[*]}"
 # shows anywhere else.
 mount --bind "$root" "$root" && mount --make-private "$root" ||
     { note mounts failed; summary | tee -a "$log"; exit 1; }
-if step debootstrap "${args[@]}" "$release" "$root" "$mirror" "${script[@]}" >>"$log" 2>&1; then
+if step debootstrap "${args[@]}" "$release" "$root" "$mirror" "${script[@]}"; then
     note debootstrap "passed ($(elapsed $t))"
 else
     note debootstrap "failed ($(elapsed $t); a signature error wants a keyring: -k)"
     summary | tee -a "$log"
-exit "${PIPESTATUS[0]}"
     exit 1
 fi
 
@@ -223,7 +233,7 @@ cp /etc/resolv.conf "$root/etc/resolv.conf" 2>/dev/null || true
 # 3. Only git, make and ca-certificates, as the new user brings them.
 t=$SECONDS
 if step inside sh -c 'export DEBIAN_FRONTEND=noninteractive; apt-get update -q &&
-        apt-get install -y -q --no-install-recommends git make ca-certificates' >>"$log" 2>&1; then
+        apt-get install -y -q --no-install-recommends git make ca-certificates'; then
     note packages "passed ($(elapsed $t); git make ca-certificates)"
 else
     note packages "failed ($(elapsed $t))"
@@ -292,7 +302,7 @@ for target in "${targets[@]}"; do
         fi
         continue
     fi
-    if step inside bash -c "cd /root/hslview && make $target" >>"$log" 2>&1; then
+    if step inside bash -c "cd /root/hslview && make $target"; then
         result=passed
     else
         result=failed
@@ -305,3 +315,5 @@ for target in "${targets[@]}"; do
 done
 
 summary | tee -a "$log"
+exit "${PIPESTATUS[0]}"
+}
