@@ -134,6 +134,9 @@ step() {
 cleanup() {
     local rc=$? pid m
     trap - EXIT INT TERM HUP
+    # The shell's own notes on ended jobs go to the log, not below the
+    # summary; this function's messages go to the terminal (3).
+    exec 3>&2 2>>"$log"
     [[ -z $child ]] || kill -TERM -- "-$child" 2>/dev/null
     # A process inside has the folder as its root directory.
     local sig inside=0
@@ -146,12 +149,12 @@ cleanup() {
     done
     mounts() { awk -v r="$root" '$2 == r || index($2, r "/") == 1 { print $2 }' /proc/self/mounts | sort -r; }
     for m in $(mounts); do
-        umount -l "$m" 2>>"$log" || echo "fresh-debian: cannot unmount $m" >&2
+        umount -l "$m" || echo "fresh-debian: cannot unmount $m" >&3
     done
     if [[ -n $(mounts) ]]; then
-        echo "fresh-debian: mounts remain under $root; the folder is kept" >&2
+        echo "fresh-debian: mounts remain under $root; the folder is kept" >&3
     elif [[ $keep -eq 1 ]]; then
-        echo "fresh-debian: the folder is kept: $root" >&2
+        echo "fresh-debian: the folder is kept: $root" >&3
     else
         rm -rf --one-file-system "$root"
     fi
