@@ -2,13 +2,14 @@
 # Makes sure the Debian packages a make target needs are installed.
 #   scripts/deps.sh run|test|bench|package
 # As root, installs what is missing with apt-get; otherwise names the
-# missing packages and the command that installs them, and fails.
+# missing packages and the commands that install them, as root or with
+# sudo, and fails.
 set -euo pipefail
 
 build=(g++ cmake make freeglut3-dev libgl-dev libx11-dev zlib1g-dev)
 tests=(libgtest-dev xvfb libx11-dev libxtst-dev libxdamage-dev libgl1-mesa-dri)
 # checks of the installation and of the Debian package
-tests+=(desktop-file-utils appstream man-db dpkg-dev file)
+tests+=(desktop-file-utils appstream man-db dpkg-dev file lintian)
 bench=(libbenchmark-dev xvfb libx11-dev libgl1-mesa-dri)
 package=(dpkg-dev file)
 
@@ -40,5 +41,6 @@ if [[ $(id -u) -eq 0 ]]; then
     exit 0
 fi
 
-echo "deps: missing Debian packages; install them with: sudo apt-get install ${missing[*]}" >&2
+echo "deps: missing Debian packages; install them as root with: apt-get install ${missing[*]}" >&2
+echo "deps: or with sudo: sudo apt-get install ${missing[*]}" >&2
 exit 1

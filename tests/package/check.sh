@@ -3,10 +3,13 @@
 #   check.sh install BUILD ROOT         cmake --install BUILD into ROOT/usr
 #   check.sh layout ROOT ID             the installed files, exactly
 #   check.sh desktop ROOT               the desktop entry
-#   check.sh metainfo ROOT ID           the AppStream metainfo
+#   check.sh metainfo ROOT ID URL VERSION  the AppStream metainfo
 #   check.sh man ROOT                   the man page
 #   check.sh deb BUILD ROOT OUT         the package built with CPack into OUT
-# ID is the AppStream component id. Every failure names what is wrong.
+#   check.sh lintian OUT                lintian on that package (skipped, exit
+#                                       77, where lintian is not installed)
+# ID is the AppStream component id, URL the home page, VERSION the
+# program's. Every failure names what is wrong.
 set -euo pipefail
 
 fails=0
@@ -24,6 +27,7 @@ layout() {
     printf '%s\n' \
         usr/bin/hslview \
         usr/share/applications/hslview.desktop \
+        usr/share/doc/hslview/changelog.gz \
         usr/share/doc/hslview/copyright \
         usr/share/icons/hicolor/48x48/apps/hslview.png \
         usr/share/icons/hicolor/64x64/apps/hslview.png \
@@ -86,8 +90,8 @@ cmd_desktop() {
     local f=$1/usr/share/applications/hslview.desktop
     local out
     out=$(desktop-file-validate "$f" 2>&1) || fail "desktop-file-validate failed: $out"
-    # Hints are advice; errors and warnings are not accepted.
-    if grep -E ': (error|warning):' <<<"$out"; then fail "desktop-file-validate complains"; fi
+    # Not even a hint is accepted, such as one for two main categories.
+    [[ -z $out ]] || fail "desktop-file-validate complains: $out"
 
     local want key value
     while IFS='=' read -r key want; do
@@ -100,22 +104,35 @@ Exec=hslview
 Icon=hslview
 Terminal=false
 FIELDS
-    local cats
+    # One main category of the desktop menu, so the entry shows in one menu.
+    local cats mains=()
     cats=";$(sed -n 's/^Categories=//p' "$f")"
-    for key in Graphics Education; do
-        [[ $cats == *";$key;"* ]] || fail "desktop entry: Categories '$cats' lack $key"
+    for key in AudioVideo Audio Video Development Education Game Graphics Network Office \
+        Science Settings System Utility; do
+        [[ $cats != *";$key;"* ]] || mains+=("$key")
     done
+    [[ ${mains[*]-} == Graphics ]] ||
+        fail "desktop entry: main categories '${mains[*]-}' in '$cats', expected Graphics alone"
+    [[ $cats == *";Viewer;"* ]] || fail "desktop entry: Categories '$cats' lack Viewer"
     finish
 }
 
 cmd_metainfo() {
-    local root=$1 id=$2
+    local root=$1 id=$2 url=$3 version=$4
     local f=$root/usr/share/metainfo/$id.metainfo.xml
     local out
     out=$(appstreamcli validate --no-net "$f" 2>&1) || fail "appstreamcli validate: $out"
     grep -q "<id>$id</id>" "$f" || fail "metainfo: id is not $id, the name of its file"
     grep -q '<launchable type="desktop-id">hslview.desktop</launchable>' "$f" ||
         fail "metainfo: does not launch hslview.desktop"
+    grep -qF "<url type=\"homepage\">$url</url>" "$f" || fail "metainfo: home page is not $url"
+    # The developer as AppStream 1.0 has it, with an id and a name, and not
+    # the older developer_name that it deprecates.
+    tr -d '\n' <"$f" | grep -qE '<developer id="[a-z0-9.-]+\.[a-z0-9.-]+">\s*<name>[^<]+</name>\s*</developer>' ||
+        fail "metainfo: no <developer id=...> with a <name>"
+    ! grep -q '<developer_name>' "$f" || fail "metainfo: has the deprecated <developer_name>"
+    grep -qE "<release version=\"$version\" date=\"[0-9]{4}-[0-9]{2}-[0-9]{2}\"/>" "$f" ||
+        fail "metainfo: no release $version with a date"
     finish
 }
 
@@ -199,9 +216,24 @@ $(diff <(echo "$installed") <(echo "$contents") || true)"
     finish
 }
 
+# No error and no warning from lintian; its notes (I:, P:) are shown, not
+# counted. It reads no user's settings, so that every run judges alike.
+cmd_lintian() {
+    local out=$1
+    command -v lintian >/dev/null || { echo "lintian is not installed: skipped"; exit 77; }
+    local debs=("$out"/hslview_*.deb) tags rc=0
+    [[ -f ${debs[0]} ]] || { fail "no hslview_*.deb in $out"; finish; }
+    tags=$(lintian --no-cfg --fail-on error,warning --display-info "${debs[0]}" 2>&1) || rc=$?
+    tags=$(grep -v '^running with root privileges' <<<"$tags" || true)
+    [[ -z $tags ]] || echo "$tags"
+    [[ $rc -eq 0 ]] || fail "lintian failed (exit $rc)"
+    if grep -qE '^[EW]: ' <<<"$tags"; then fail "lintian reports errors or warnings"; fi
+    finish
+}
+
 cmd=${1:-}
 shift || true
 case $cmd in
-install | layout | desktop | metainfo | man | deb) "cmd_$cmd" "$@" ;;
-*) echo "usage: $0 install|layout|desktop|metainfo|man|deb ARGS" >&2; exit 2 ;;
+install | layout | desktop | metainfo | man | deb | lintian) "cmd_$cmd" "$@" ;;
+*) echo "usage: $0 install|layout|desktop|metainfo|man|deb|lintian ARGS" >&2; exit 2 ;;
 esac
