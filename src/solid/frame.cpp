@@ -8,7 +8,7 @@
 #include "raster/zbuf.h"
 #include "solid/axes.h"
 #include "solid/caps.h"
-#include "solid/laxis.h"
+#include "solid/lightness.h"
 #include "solid/pages.h"
 #include "solid/shell.h"
 #include "solid/sweep.h"
