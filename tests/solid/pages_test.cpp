@@ -46,7 +46,7 @@ TEST_F(each_sample, RedPageMiddleSamples)
         ASSERT_EQ(y, w.y75) << w.name << ": reference point";
         set_view(w.form, w.tilt, 45);
         proj(&x, &y, w.a, w.b, 0);
-        draw_frame();
+        draw_plain_frame();
         EXPECT_TRUE(has_point(block_points(solid_block()), x, y, w.colour))
             << w.name << ": no sample at (" << x << ", " << y << ") in " << str(w.colour)
             << " at tilt " << w.tilt;
@@ -71,7 +71,7 @@ TEST_F(each_sample, RedPageSampleNextToTheAxis)
         proj(&x, &y, 0.0025, 0.5, 0);
         ASSERT_EQ(x, 501);
         ASSERT_EQ(y, 290);
-        draw_frame();
+        draw_plain_frame();
         EXPECT_TRUE(has_point(block_points(solid_block()), x, y, c.colour))
             << c.form << ": no sample at (501, 290) in " << str(c.colour);
     }

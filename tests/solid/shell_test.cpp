@@ -58,7 +58,7 @@ TEST_F(each_sample, FaceOneMiddleSamples)
         ASSERT_EQ(y, w.y75) << w.name << ": reference point";
         set_view(w.form, w.tilt, 150);
         proj(&x, &y, w.a, w.b, w.c);
-        draw_frame();
+        draw_plain_frame();
         EXPECT_TRUE(has_point(block_points(solid_block()), x, y, w.colour))
             << w.name << ": no sample at (" << x << ", " << y << ") in " << str(w.colour) << " at tilt "
             << w.tilt;

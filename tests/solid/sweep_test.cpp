@@ -37,7 +37,7 @@ TEST_F(each_sample, FirstRowsAtTheApexesAndRims)
     for (const firstrows& f : cases) {
         const bool pyramid = std::string(f.form).find('p') == std::string::npos;
         set_view(f.form, 75, 0);
-        draw_frame();
+        draw_plain_frame();
         const std::vector<point> pts = block_points(solid_block());
         const rgb8 white{static_cast<std::uint8_t>(f.white), static_cast<std::uint8_t>(f.white),
                          static_cast<std::uint8_t>(f.white)};
@@ -162,7 +162,7 @@ TEST_F(each_sample, FacesInOrderHalvesInterleavedEachCornerLineOnce)
     const char* const names[6] = {"yellow", "green", "cyan", "blue", "magenta", "red"};
     for (const char* form : {"w", "wp"}) {
         set_view(form, 75, 0);
-        draw_frame();
+        draw_plain_frame();
         const std::vector<point> pts = block_points(solid_block());
         long first[6], last[6];
         for (int f = 0; f < 6; ++f)
