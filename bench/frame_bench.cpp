@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include "app/view.h"
-#include "raster/zbuf.h"
 #include "solid/frame.h"
 
 namespace {
@@ -31,10 +30,12 @@ void frame(benchmark::State& state, const form& f, int gamma, int each)
     tree = f.tree;
     axis = 0;
     gammacorr = gamma;
-    emit_each_sample = each;
-    for (auto _ : state)
-        display();
-    emit_each_sample = 0;
+    for (auto _ : state) {
+        if (each)
+            display_plain(plot_sample);
+        else
+            display();
+    }
 }
 
 const int registered = [] {

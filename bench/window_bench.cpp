@@ -12,7 +12,6 @@
 
 #include "app/view.h"
 #include "app/window.h"
-#include "raster/zbuf.h"
 #include "solid/frame.h"
 
 namespace {
@@ -22,15 +21,16 @@ void frame(benchmark::State& state, int prism_on, int each)
     surface = 1;
     prism = prism_on;
     tree = 0;
-    emit_each_sample = each;
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
-        display();
+        if (each)
+            display_plain(plot_sample);
+        else
+            display();
         glFinish();
         const auto t1 = std::chrono::steady_clock::now();
         state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
     }
-    emit_each_sample = 0;
 }
 
 void bench(const char* name, int prism_on, int each)

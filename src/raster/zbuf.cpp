@@ -7,7 +7,6 @@
 #include <iterator>
 
 float zbuf[zcols * zrows];
-int emit_each_sample;
 std::uint32_t ztag[zcols * zrows];
 
 void zclear()

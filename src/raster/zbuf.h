@@ -25,15 +25,10 @@ void zclear();
 // float, so a later sample at an equal depth passes only where narrowing the
 // earlier depth to float rounded it down. A passing sample sets the colour,
 // emits its pixel and stores its depth. A pixel outside the buffer is
-// neither tested nor drawn. Must be called inside a block of points.
+// neither tested nor drawn. Must be called inside a block of points. The
+// program keeps each pixel's winner with zkeep instead; zplot serves the
+// plain procedure that the tests and benchmarks set against it.
 void zplot(double a, double b, double c, int r, int g, int bl);
-
-// How the solid's samples reach GL. 0 (the default): zkeep keeps each
-// pixel's winning sample and zflush hands every covered pixel to GL once,
-// in its winner's colour, so that only the winners' colours are worked out.
-// 1: every sample goes through zplot, its colour worked out first. Both
-// give the same picture.
-extern int emit_each_sample;
 
 // The tag of each pixel's winning sample in this frame, 0 where none has
 // won.

@@ -1,5 +1,6 @@
-// The axes: six hue spokes from the black point to the hue corners' level
-// at b = 0, and a small letter L just above the white point.
+// The axes: six hue spokes from the black point out to the hue corners'
+// directions, in the plane b = 0 of the black point (the corners themselves
+// lie at b = 0.5), and a small letter L just above the white point.
 #pragma once
 
 // Spokes and label, all of them; drawn before the solid, which covers them.

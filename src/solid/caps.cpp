@@ -13,24 +13,23 @@ int cap_grey(half h)
     return h == upper ? 255 : 0;
 }
 
-void caps()
+template <class Emit>
+void caps(Emit emit)
 {
     for (half h : {upper, lower}) {
         const double b = h == upper ? 1 : 0;
-        const int grey = cap_grey(h);
         for (int k = 0; k < ncorners; ++k) {
             double a1, c1, a2, c2;
             corner(k, &a1, &c1);
             corner(k + 1, &a2, &c2);
-            fill(cap_stage, k, h, [&](double t, int count, double step, std::uint32_t tag) {
-                plot_row(
-                    b, count, step, tag,
-                    [&](double s, double* a, double* c) {
-                        *a = t * ((1 - s) * a1 + s * a2);
-                        *c = t * ((1 - s) * c1 + s * c2);
-                    },
-                    [&](double, int* r, int* g, int* bl) { *r = *g = *bl = grey; });
+            fill(emit, cap_part, k, h, b, [&](const row& r, double s, double* a, double* c) {
+                *a = r.t * ((1 - s) * a1 + s * a2);
+                *c = r.t * ((1 - s) * c1 + s * c2);
             });
         }
     }
 }
+
+// The program's way and the plain procedure's.
+template void caps(keep_winners);
+template void caps(sample_fn);

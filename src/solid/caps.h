@@ -4,10 +4,12 @@
 
 #include "solid/sweep.h"
 
-// Draws the top cap's six triangles, then the bottom cap's, through the
-// depth-tested plot. The frame calls it only after the prism's shell in
-// Surface mode, inside the solid's block of points.
-void caps();
+// Sweeps the top cap's six triangles, then the bottom cap's, handing their
+// samples on as emit says (keep_winners or a sample_fn, see sweep.h). The
+// frame calls it only after the prism's shell in Surface mode, inside the
+// solid's block of points.
+template <class Emit>
+void caps(Emit emit);
 
 // Display grey of the top (upper) or bottom (lower) cap: 255 or 0.
 int cap_grey(half h);

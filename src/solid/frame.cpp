@@ -1,4 +1,5 @@
-// Frame composition: the fixed order of the stages of one frame.
+// Frame composition: the fixed order of the stages of one frame, and the
+// colour of each part of the solid.
 #include "solid/frame.h"
 
 #include <GL/glut.h>
@@ -8,36 +9,50 @@
 #include "raster/zbuf.h"
 #include "solid/axes.h"
 #include "solid/caps.h"
-#include "solid/laxis.h"
+#include "solid/lightness.h"
 #include "solid/pages.h"
 #include "solid/shell.h"
-#include "solid/sweep.h"
 
-int nsamp;
-double dsamp;
-
-namespace {
-
-// Display colour of the sample a winning pixel's tag names.
-void winner_colour(std::uint32_t tag, int* r, int* g, int* bl)
+void sample_colour(const sample& p, int* r, int* g, int* bl)
 {
-    const sample p = untag(tag);
     switch (p.kind) {
-    case shell_stage:
+    case shell_part:
         face_colour(p.patch, p.h, p.s, p.t, r, g, bl);
         break;
-    case page_stage:
+    case page_part:
         page_colour(p.patch, p.h, p.s, p.t, r, g, bl);
         break;
-    case cap_stage:
+    case cap_part:
         *r = *g = *bl = cap_grey(p.h);
         break;
     }
 }
 
-}  // namespace
+void plot_sample(const sample& p, double a, double b, double c)
+{
+    int r, g, bl;
+    sample_colour(p, &r, &g, &bl);
+    zplot(a, b, c, r, g, bl);
+}
 
-void display()
+namespace {
+
+void winner_colour(std::uint32_t tag, int* r, int* g, int* bl)
+{
+    sample_colour(untag(tag), r, g, bl);
+}
+
+// What follows the solid's samples inside its block: the kept winners go to
+// GL; the plain procedure has already emitted its points.
+void finish(keep_winners)
+{
+    zflush(winner_colour);
+}
+
+void finish(sample_fn) {}
+
+template <class Emit>
+void frame(Emit emit)
 {
     // The window has no depth buffer; the depth bit does nothing.
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -55,16 +70,28 @@ void display()
     glPointSize(1.0f);
     glBegin(GL_POINTS);
     if (tree == 0)
-        shell();
+        shell(emit);
     if (tree == 1)
-        pages();
+        pages(emit);
     if (surface == 1 && prism == 1 && tree == 0)
-        caps();
-    zflush(winner_colour);
+        caps(emit);
+    finish(emit);
     glEnd();
 
     if (axis == 1)
         axes_front();
     glFlush();
     glutIdleFunc(nullptr);
+}
+
+}  // namespace
+
+void display()
+{
+    frame(keep_winners{});
+}
+
+void display_plain(sample_fn each)
+{
+    frame(each);
 }

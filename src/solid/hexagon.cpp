@@ -22,7 +22,8 @@ constexpr factor corners[ncorners] = {
 
 void corner(int k, double* a, double* c)
 {
-    const factor& f = corners[k % ncorners];
+    // k % 6 keeps the sign of k; adding 6 brings -5..-1 into range.
+    const factor& f = corners[(k % ncorners + ncorners) % ncorners];
     *a = r0 * f.a;
     *c = r0 * f.c;
 }

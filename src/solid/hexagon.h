@@ -5,6 +5,7 @@
 
 inline constexpr int ncorners = 6;
 
-// Corner k (0..5, any other k taken modulo 6) at radius r0: (a, c) = r0
-// times the table's factors, with 0.866 standing in for sqrt(3)/2.
+// Corner k at radius r0: (a, c) = r0 times the table's factors, with 0.866
+// standing in for sqrt(3)/2. k counts round the hexagon, so any k is taken
+// modulo 6, negative ones too: 6 is red again, -1 magenta.
 void corner(int k, double* a, double* c);

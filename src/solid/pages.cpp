@@ -42,7 +42,8 @@ void page_colour(int k, half h, double s, double t, int* r, int* g, int* bl)
     rgb(r, g, bl, lin[0], lin[1], lin[2]);
 }
 
-void pages()
+template <class Emit>
+void pages(Emit emit)
 {
     for (int k = 0; k < ncorners; ++k) {
         // The hue corner (A, C), and (X, Y), where the page's outer edge
@@ -54,17 +55,15 @@ void pages()
             X = A;
             Y = C;
         }
-        sweep(page_stage, k, [&](half h, double t, int count, double step, std::uint32_t tag) {
-            const double u = 1 - t;
-            plot_row(
-                height(h, t), count, step, tag,
-                [&](double s, double* a, double* c) {
-                    const double p = t * s;
-                    const double q = u * s;
-                    *a = A * p + X * q;
-                    *c = C * p + Y * q;
-                },
-                [&](double s, int* r, int* g, int* bl) { page_colour(k, h, s, t, r, g, bl); });
+        sweep(emit, page_part, k, [&](const row& r, double s, double* a, double* c) {
+            const double p = r.t * s;
+            const double q = r.u * s;
+            *a = A * p + X * q;
+            *c = C * p + Y * q;
         });
     }
 }
+
+// The program's way and the plain procedure's.
+template void pages(keep_winners);
+template void pages(sample_fn);

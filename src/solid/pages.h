@@ -4,9 +4,11 @@
 
 #include "solid/sweep.h"
 
-// Draws the six pages, red first, through the depth-tested plot. Must be
-// called inside the frame's block of points.
-void pages();
+// Sweeps the six pages, red first, handing their samples on as emit says
+// (keep_winners or a sample_fn, see sweep.h). Must be called inside the
+// frame's block of points.
+template <class Emit>
+void pages(Emit emit);
 
 // Display colour of page k's sample (s, t) on half h: the page's hue at
 // saturation s and the sample's height as lightness. The same on the

@@ -54,7 +54,8 @@ void face_colour(int k, half h, double s, double t, int* r, int* g, int* bl)
     rgb(r, g, bl, lin[red], lin[green], lin[blue]);
 }
 
-void shell()
+template <class Emit>
+void shell(Emit emit)
 {
     for (int k = 0; k < ncorners; ++k) {
         edge e{};
@@ -66,16 +67,14 @@ void shell()
             e.p2 = e.a2;
             e.q2 = e.c2;
         }
-        sweep(shell_stage, k, [&](half h, double t, int count, double step, std::uint32_t tag) {
-            const double u = 1 - t;
-            plot_row(
-                height(h, t), count, step, tag,
-                [&](double s, double* a, double* c) {
-                    const double v = 1 - s;
-                    *a = (e.a1 * v + e.a2 * s) * t + (e.p1 * v + e.p2 * s) * u;
-                    *c = (e.c1 * v + e.c2 * s) * t + (e.q1 * v + e.q2 * s) * u;
-                },
-                [&](double s, int* r, int* g, int* bl) { face_colour(k, h, s, t, r, g, bl); });
+        sweep(emit, shell_part, k, [&](const row& r, double s, double* a, double* c) {
+            const double v = 1 - s;
+            *a = (e.a1 * v + e.a2 * s) * r.t + (e.p1 * v + e.p2 * s) * r.u;
+            *c = (e.c1 * v + e.c2 * s) * r.t + (e.q1 * v + e.q2 * s) * r.u;
         });
     }
 }
+
+// The program's way and the plain procedure's.
+template void shell(keep_winners);
+template void shell(sample_fn);

@@ -5,9 +5,11 @@
 
 #include "solid/sweep.h"
 
-// Draws the six faces, red-yellow first, through the depth-tested plot.
-// Must be called inside the frame's block of points.
-void shell();
+// Sweeps the six faces, red-yellow first, handing their samples on as emit
+// says (keep_winners or a sample_fn, see sweep.h). Must be called inside the
+// frame's block of points.
+template <class Emit>
+void shell(Emit emit);
 
 // Display colour of face k's sample (s, t) on half h: hue 60 * (k + s)
 // degrees, saturation 1, lightness the sample's height. The same on the

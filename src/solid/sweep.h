@@ -1,5 +1,6 @@
 // Sampling of patches: how a face, a page or a cap triangle, parameterised
-// by s and t in [0, 1], becomes rows of samples.
+// by s and t in [0, 1], becomes rows of samples, and how a row's samples are
+// handed on.
 //
 // Every parameter is a whole-number counter times a step, never a running
 // sum, so the first and last rows lie exactly on t = 0 and t = 1 and the
@@ -7,10 +8,16 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "app/view.h"
 #include "raster/zbuf.h"
-#include "solid/frame.h"
+
+// Sample steps across a patch and the size of one step in its parameter:
+// 200 and 0.005 in Surface mode, 10 and 0.1 in Wireframe mode. The frame
+// sets them before the solid's samples in each frame.
+extern int nsamp;
+extern double dsamp;
 
 // The two halves of a face or page. Upper: t = 0 at the top (b = 1), t = 1
 // at the middle level. Lower: t = 0 at the bottom (b = 0), t = 1 at the
@@ -28,7 +35,7 @@ inline double height(half h, double t)
 }
 
 // What a patch belongs to.
-enum stage { shell_stage, page_stage, cap_stage };
+enum part { shell_part, page_part, cap_part };
 
 // Fill-pass rows: t = i * rowstep for i = 0..nrows. The grid pass uses the
 // same count and step along s.
@@ -37,29 +44,57 @@ inline constexpr double rowstep = 0.0025;
 
 // One sample of a patch: what it belongs to and its parameters.
 struct sample {
-    stage kind;
+    part kind;
     int patch;  // face, page or cap triangle, 0..5
     half h;
     double s, t;
 };
 
-// A sample's tag names it fully in 32 bits: stage, patch, half, pass, row
+// One row of a patch as the sweep asks for it: which patch and half, which
+// pass and counter (the grid pass's rows are t = n * dsamp, the fill pass's
+// t = n * rowstep), the row's values, and its samples s = j * step for
+// j = 1..count.
+struct row {
+    part kind;
+    int patch;
+    half h;
+    bool grid;
+    int n;
+    double t, u, b;  // the parameter, 1 - t and the height
+    int count;
+    double step;
+};
+
+// A sample's tag names it fully in 32 bits: part, patch, half, pass, row
 // counter and sample counter. The depth buffer keeps the tag of each
 // pixel's winner, and the winner's colour is worked out from it once the
-// frame's samples are all plotted. The top bit is always set: no tag is 0.
-inline constexpr std::uint32_t tagged = 1u << 31;
+// frame's samples are all plotted. The top bit is set in every tag, so that
+// no tag is 0, which marks a pixel nothing has won.
+inline constexpr std::uint32_t nonzero_bit = 1u << 31;
 
 // The tag of a row's samples, but for the sample counter in the low 9 bits.
-inline std::uint32_t row_tag(stage st, int patch, half h, bool grid, int row)
+inline std::uint32_t row_tag(part kind, int patch, half h, bool grid, int n)
 {
-    return tagged | static_cast<std::uint32_t>(st) << 23 | static_cast<std::uint32_t>(patch) << 20 |
+    return nonzero_bit | static_cast<std::uint32_t>(kind) << 23 | static_cast<std::uint32_t>(patch) << 20 |
            static_cast<std::uint32_t>(h) << 19 | static_cast<std::uint32_t>(grid) << 18 |
-           static_cast<std::uint32_t>(row) << 9;
+           static_cast<std::uint32_t>(n) << 9;
 }
 
 // The sample a tag names, with s and t formed exactly as the sweep formed
 // them.
 sample untag(std::uint32_t tag);
+
+// How a row's samples are handed on; the caller of a sweep chooses.
+//
+// keep_winners, the program's way: every sample's pixel and depth are worked
+// out and depth-tested as zplot would, and each pixel keeps its winner's tag
+// (zkeep); the winners' colours are worked out once the frame is done
+// (zflush).
+//
+// A sample_fn, the plain procedure of the tests and benchmarks: each sample,
+// in drawing order, is handed to the function with its model point (a, b, c).
+struct keep_winners {};
+using sample_fn = void (*)(const sample& p, double a, double b, double c);
 
 // Where the processor has wider vector units, the per-sample arithmetic
 // gets a copy of its own that uses them; the results are the same, since
@@ -70,75 +105,78 @@ sample untag(std::uint32_t tag);
 #define HSL_VECTOR_CLONES
 #endif
 
-// Plots samples s = j * step, j = 1..count, of one row at height b, whose
-// tags are rowtag | j. point(s, &a, &c) gives a sample's horizontal place;
-// colour(s, &r, &g, &bl) its display colour, asked for only with
-// emit_each_sample (otherwise it is worked out later from the tag).
-template <class Point, class Colour>
-HSL_VECTOR_CLONES inline void plot_row(double b, int count, double step, std::uint32_t rowtag, Point point, Colour colour)
+// Plots the samples of row r; point(r, s, &a, &c) gives the horizontal
+// place of its sample s. First every sample's cell and depth, a loop the
+// compiler can turn into vector arithmetic; then the depth tests, one by one
+// in sample order. A sample outside the buffer is neither tested nor kept.
+// No row has more than nrows samples.
+template <class Point>
+HSL_VECTOR_CLONES inline void plot_row(keep_winners, const row& r, Point point)
 {
-    if (emit_each_sample == 1) {
-        for (int j = 1; j <= count; ++j) {
-            const double s = j * step;
-            double a, c;
-            point(s, &a, &c);
-            int r, g, bl;
-            colour(s, &r, &g, &bl);
-            zplot(a, b, c, r, g, bl);
-        }
-        return;
-    }
-    // First every sample's cell and depth, a loop the compiler can turn
-    // into vector arithmetic; then the depth tests, one by one in sample
-    // order. No row has more than nrows samples.
+    const int count = r.count;
+    const double step = r.step, b = r.b;
     int cells[nrows];
     double depths[nrows];
     for (int j = 1; j <= count; ++j) {
         const double s = j * step;
         double a, c;
-        point(s, &a, &c);
+        point(r, s, &a, &c);
         int x, y;
         proj(&x, &y, a, b, c);
         const bool inside = (static_cast<unsigned>(x) < zcols) & (static_cast<unsigned>(y) < zrows);
         cells[j - 1] = inside ? x * zrows + y : -1;
         depths[j - 1] = getz(a, b, c);
     }
+    const std::uint32_t tag = row_tag(r.kind, r.patch, r.h, r.grid, r.n);
     for (int j = 1; j <= count; ++j) {
         const int cell = cells[j - 1];
         if (cell >= 0)
-            zkeep(cell, depths[j - 1], rowtag | static_cast<std::uint32_t>(j));
+            zkeep(cell, depths[j - 1], tag | static_cast<std::uint32_t>(j));
     }
 }
 
-// Fill pass of a single patch: nrows + 1 rows, each with the samples
-// s = j * dsamp for j = 1..nsamp. row(t, count, step, rowtag) plots the
-// samples s = j * step, j = 1..count, of the row at t.
-template <class Row>
-void fill(stage st, int patch, half h, Row row)
+// Hands the samples of row r to each, one by one in sample order.
+template <class Point>
+void plot_row(sample_fn each, const row& r, Point point)
 {
-    for (int i = 0; i <= nrows; ++i)
-        row(i * rowstep, nsamp, dsamp, row_tag(st, patch, h, false, i));
+    sample p{r.kind, r.patch, r.h, 0, r.t};
+    for (int j = 1; j <= r.count; ++j) {
+        p.s = j * r.step;
+        double a, c;
+        point(r, p.s, &a, &c);
+        each(p, a, r.b, c);
+    }
 }
 
-// Sweep of a pair of halves, row(h, t, count, step, rowtag) plotting one row
-// of half h. The fill pass interleaves the halves row by row: upper row i,
-// then lower row i, then row i + 1. In Wireframe mode a grid pass follows,
-// the same way: nsamp + 1 rows at t = k * dsamp, each of nrows samples at
-// s = m * rowstep. So a Wireframe half is 10 lines of constant s and 11 of
-// constant t.
-template <class Row>
-void sweep(stage st, int patch, Row row)
+// Fill pass of a single level patch at height b: nrows + 1 rows, each of
+// the samples s = j * dsamp for j = 1..nsamp.
+template <class Emit, class Point>
+void fill(Emit emit, part kind, int patch, half h, double b, Point point)
 {
     for (int i = 0; i <= nrows; ++i) {
         const double t = i * rowstep;
-        row(upper, t, nsamp, dsamp, row_tag(st, patch, upper, false, i));
-        row(lower, t, nsamp, dsamp, row_tag(st, patch, lower, false, i));
+        plot_row(emit, row{kind, patch, h, false, i, t, 1 - t, b, nsamp, dsamp}, point);
+    }
+}
+
+// Sweep of a pair of halves, each row at its half's height. The fill pass
+// interleaves the halves row by row: upper row i, then lower row i, then row
+// i + 1. In Wireframe mode a grid pass follows, the same way: nsamp + 1 rows
+// at t = k * dsamp, each of nrows samples at s = m * rowstep. So a Wireframe
+// half is 10 lines of constant s and 11 of constant t.
+template <class Emit, class Point>
+void sweep(Emit emit, part kind, int patch, Point point)
+{
+    for (int i = 0; i <= nrows; ++i) {
+        const double t = i * rowstep;
+        for (half h : {upper, lower})
+            plot_row(emit, row{kind, patch, h, false, i, t, 1 - t, height(h, t), nsamp, dsamp}, point);
     }
     if (surface != 0)
         return;
     for (int k = 0; k <= nsamp; ++k) {
         const double t = k * dsamp;
-        row(upper, t, nrows, rowstep, row_tag(st, patch, upper, true, k));
-        row(lower, t, nrows, rowstep, row_tag(st, patch, lower, true, k));
+        for (half h : {upper, lower})
+            plot_row(emit, row{kind, patch, h, true, k, t, 1 - t, height(h, t), nrows, rowstep}, point);
     }
 }

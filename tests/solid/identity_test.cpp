@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "harness.h"
+#include "probe.h"
 #include "raster/zbuf.h"
 
 namespace {
@@ -33,11 +34,9 @@ TEST(Identity, EveryFormAndViewMatchesThePlainProcedure)
                 const std::string name = std::string("form_") + form + gamma + "_th" + std::to_string(v.tilt) +
                                          "_ph" + std::to_string(v.azimuth);
                 set_view(std::string(form) + gamma, v.tilt, v.azimuth);
-                emit_each_sample = 1;
-                draw_frame();
+                draw_plain_frame();
                 std::memcpy(plain.data(), standin::image(), plain.size() * sizeof plain[0]);
                 std::memcpy(plainz.data(), zbuf, sizeof zbuf);
-                emit_each_sample = 0;
                 draw_frame();
                 EXPECT_EQ(compare_picture(plain.data(), name), 0);
                 EXPECT_EQ(std::memcmp(plainz.data(), zbuf, sizeof zbuf), 0) << name << ": depth buffers differ";

@@ -3,7 +3,7 @@
 
 #include <GL/gl.h>
 
-#include "raster/zbuf.h"
+#include "solid/frame.h"
 
 void use_background()
 {
@@ -48,20 +48,20 @@ std::string str(standin::rgb8 c)
     return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
 }
 
+void draw_plain_frame()
+{
+    standin::reset();
+    display_plain(plot_sample);
+    standin::expect_closed("the end of the plain frame");
+}
+
 void each_sample::SetUp()
 {
     use_background();
     standin::keep_points(true);
-    emit_each_sample = 1;
-}
-
-void each_sample::TearDown()
-{
-    emit_each_sample = 0;
 }
 
 void picture::SetUp()
 {
     use_background();
-    emit_each_sample = 0;
 }

@@ -1,6 +1,7 @@
 // Helpers for the solid's tests: a background no drawing uses, the frame's
-// blocks of points, searches through the recorded points, and a fixture in
-// which every passing sample is handed to GL as it passes.
+// blocks of points, searches through the recorded points, and the frame by
+// the plain procedure, in which every passing sample is handed to GL as it
+// passes.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -30,16 +31,20 @@ bool has_point(const std::vector<standin::point>& pts, int x, int y, standin::rg
 // Text for failure messages.
 std::string str(standin::rgb8 c);
 
-// Draws with emit_each_sample = 1, so that standin::points() lists every
-// sample that passed the depth test, in sweep order and in its own colour;
-// puts the default (0) back afterwards.
+// Draws one frame by the plain procedure (display_plain with plot_sample)
+// through the stand-in, from a fresh record, and checks that it left no block
+// open: standin::points() then lists every sample that passed the depth
+// test, in sweep order and in its own colour.
+void draw_plain_frame();
+
+// For tests that look at the samples that pass, drawn with
+// draw_plain_frame.
 class each_sample : public ::testing::Test {
 protected:
     void SetUp() override;
-    void TearDown() override;
 };
 
-// Draws with the default emit_each_sample = 0: the finished picture.
+// For tests of the finished picture, drawn with draw_frame.
 class picture : public ::testing::Test {
 protected:
     void SetUp() override;

@@ -1,6 +1,7 @@
-// The surface shell: worked samples, the pure hue corners, the first rows at
-// the apexes and rims, which face draws each corner line, the order of the
-// faces and halves, and the Wireframe grid.
+// The surface shell: the worked middle samples of face 1 and of the red
+// page, the face colours where the bracketing of a formula shows, the pure
+// hue corners of the shell and the pages, the prism's rims, and the
+// Wireframe grid of face 6.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +10,7 @@
 #include "harness.h"
 #include "probe.h"
 #include "raster/proj.h"
+#include "solid/shell.h"
 
 namespace {
 
@@ -17,38 +19,52 @@ using standin::rgb8;
 // Half the side of the hexagon's inner triangles: 0.866 * r0.
 constexpr double k = 0.866 * 0.5;
 
-// The sample s = t = 0.5 of face 1 (red to yellow): the middle of the
-// red-yellow edge, (0.375, -k / 2), scaled by t toward the axis on the
-// pyramid and straight above or below it on the prism, at b = 0.75 (upper
-// half) or 0.25 (lower half).
+// The samples s = t = 0.5 of face 1 (red to yellow) and of the red page,
+// at b = 0.75 (upper half) or 0.25 (lower half).
 //
-// At the start view the rows before it that fall on its pixel lie nearer, so
-// it is not drawn there. It is looked for in Wireframe, where the s = 0.5
-// line is the only line of the face near its pixel, at a view from the side
-// of the edge's middle (azimuth 150) tilted so that along that line the
-// depth grows with t: each sample of the line then passes as it is plotted.
+// Face 1's is the middle of the red-yellow edge, (0.375, -k / 2), scaled by
+// t toward the axis on the pyramid and straight above or below it on the
+// prism. At the start view the rows before it that fall on its pixel lie
+// nearer, so it is not drawn there. It is looked for in Wireframe, where the
+// s = 0.5 line is the only line of the face near its pixel, at a view from
+// the side of the edge's middle (azimuth 150) tilted so that along that line
+// the depth grows with t: each sample of the line then passes as it is
+// plotted.
+//
+// The red page's lies on the red direction (c = 0) at r0 / 4 from the axis
+// on the pyramid and r0 / 2 on the prism, looked for in the same way at
+// azimuth 45.
 struct worked {
     const char* name;
     const char* form;
     double a, b, c;
     int x75, y75;  // its pixel at the start view
     int tilt;      // a view at which it passes
+    int azimuth;
     rgb8 colour;
 };
 
-TEST_F(each_sample, FaceOneMiddleSamples)
+TEST_F(each_sample, MiddleSamplesOfFaceOneAndTheRedPage)
 {
     const worked cases[] = {
-        {"pyramid upper", "w", 0.1875, 0.75, -k / 4, 556, 214, 100, {255, 191, 127}},
-        {"pyramid lower", "w", 0.1875, 0.25, -k / 4, 556, 359, 100, {127, 63, 0}},
-        {"prism upper", "wp", 0.375, 0.75, -k / 2, 613, 206, 100, {255, 191, 127}},
-        {"pyramid upper, gamma", "wg", 0.1875, 0.75, -k / 4, 556, 214, 100, {254, 223, 186}},
-        {"pyramid lower, gamma", "wg", 0.1875, 0.25, -k / 4, 556, 359, 100, {186, 135, 0}},
-        {"prism upper, gamma", "wpg", 0.375, 0.75, -k / 2, 613, 206, 100, {254, 223, 186}},
+        {"face 1, pyramid upper", "w", 0.1875, 0.75, -k / 4, 556, 214, 100, 150, {255, 191, 127}},
+        {"face 1, pyramid lower", "w", 0.1875, 0.25, -k / 4, 556, 359, 100, 150, {127, 63, 0}},
+        {"face 1, prism upper", "wp", 0.375, 0.75, -k / 2, 613, 206, 100, 150, {255, 191, 127}},
+        {"face 1, pyramid upper, gamma", "wg", 0.1875, 0.75, -k / 4, 556, 214, 100, 150, {254, 223, 186}},
+        {"face 1, pyramid lower, gamma", "wg", 0.1875, 0.25, -k / 4, 556, 359, 100, 150, {186, 135, 0}},
+        {"face 1, prism upper, gamma", "wpg", 0.375, 0.75, -k / 2, 613, 206, 100, 150, {254, 223, 186}},
         // Below the middle level the prism's depth grows with t only when
         // seen from above.
-        {"prism lower", "wp", 0.375, 0.25, -k / 2, 613, 351, 80, {127, 63, 0}},
-        {"prism lower, gamma", "wpg", 0.375, 0.25, -k / 2, 613, 351, 80, {186, 135, 0}},
+        {"face 1, prism lower", "wp", 0.375, 0.25, -k / 2, 613, 351, 80, 150, {127, 63, 0}},
+        {"face 1, prism lower, gamma", "wpg", 0.375, 0.25, -k / 2, 613, 351, 80, 150, {186, 135, 0}},
+        {"red page, pyramid upper", "wt", 0.125, 0.75, 0, 538, 223, 100, 45, {223, 159, 159}},
+        {"red page, pyramid lower", "wt", 0.125, 0.25, 0, 538, 368, 100, 45, {95, 31, 31}},
+        {"red page, prism upper", "wpt", 0.25, 0.75, 0, 575, 223, 100, 45, {223, 159, 159}},
+        {"red page, prism lower", "wpt", 0.25, 0.25, 0, 575, 368, 80, 45, {95, 31, 31}},
+        {"red page, pyramid upper, gamma", "wtg", 0.125, 0.75, 0, 538, 223, 100, 45, {240, 205, 205}},
+        {"red page, pyramid lower, gamma", "wtg", 0.125, 0.25, 0, 538, 368, 100, 45, {163, 99, 99}},
+        {"red page, prism upper, gamma", "wptg", 0.25, 0.75, 0, 575, 223, 100, 45, {240, 205, 205}},
+        {"red page, prism lower, gamma", "wptg", 0.25, 0.25, 0, 575, 368, 80, 45, {163, 99, 99}},
     };
     for (const worked& w : cases) {
         set_view(w.form, 75, 0);
@@ -56,15 +72,68 @@ TEST_F(each_sample, FaceOneMiddleSamples)
         proj(&x, &y, w.a, w.b, w.c);
         ASSERT_EQ(x, w.x75) << w.name << ": reference point";
         ASSERT_EQ(y, w.y75) << w.name << ": reference point";
-        set_view(w.form, w.tilt, 150);
+        set_view(w.form, w.tilt, w.azimuth);
         proj(&x, &y, w.a, w.b, w.c);
-        draw_frame();
+        draw_plain_frame();
         EXPECT_TRUE(has_point(block_points(solid_block()), x, y, w.colour))
             << w.name << ": no sample at (" << x << ", " << y << ") in " << str(w.colour) << " at tilt "
             << w.tilt;
     }
 }
 
+// Face colours at samples where writing a formula another way moves a
+// display value by one, in linear mode (255 v, truncated). The samples are
+// those of the Surface fill pass, s = j * 0.005 and t = i * 0.0025; each
+// step below gives its exact result, then the double it rounds to.
+//
+// Face 1, upper half, i = 250, j = 8: s = 0.040000000000000000833,
+// t = 0.625, u = 1 - t = 0.375. Green, rising, is (v u) + s:
+// v = 1 - s = 0.95999999999999999917 -> 0.95999999999999996447;
+// v u = 0.35999999999999998668 (exact, u being 3/8);
+// + s = 0.39999999999999998751 -> 0.39999999999999996669; 255 times that
+// is 101.99999999999998579: 101. Written u + s t it would be
+// 0.025000000000000001388 + 0.375 -> 0.40000000000000002220: 102.
+// Blue is u: 95.625, 95.
+//
+// Face 2 (yellow to green), upper half, i = 128, j = 125: s = 0.625,
+// t = 0.32000000000000000666, u = 0.67999999999999999334 ->
+// 0.67999999999999993783. Red, falling, is (s u) + v:
+// s u = 0.42499999999999996114 -> 0.42499999999999993339;
+// + v (0.375) = 0.79999999999999993339 (exact); 255 times that is
+// 203.99999999999997158: 203. Written 1 - s t it would be
+// 1 - 0.20000000000000001110 -> 0.80000000000000004441: 204. Blue is u:
+// 173.39999999999997726, 173.
+//
+// Face 2, lower half, i = 320, j = 150: s = 0.75, t = 0.80000000000000004441.
+// Red, falling, is v t = 0.25 t = 0.20000000000000001110 (exact); 255 times
+// that is 51.000000000000002831: 51. Written t - s t it would be
+// t - 0.60000000000000008882 = 0.19999999999999995559: 50. Green is t: 204.
+//
+// The other channels are single steps (1, u, t, s t, 0): no other way to
+// write them.
+TEST(Shell, FaceColoursWhereTheBracketingShows)
+{
+    struct bracketed {
+        const char* formula;
+        int face;  // 1..6
+        half h;
+        int i, j;
+        rgb8 colour;
+    };
+    const bracketed cases[] = {
+        {"upper, rising (v u) + s", 1, upper, 250, 8, {255, 101, 95}},
+        {"upper, falling (s u) + v", 2, upper, 128, 125, {203, 255, 173}},
+        {"lower, falling v t", 2, lower, 320, 150, {51, 204, 0}},
+    };
+    set_view("", 75, 0);
+    for (const bracketed& b : cases) {
+        int r, g, bl;
+        face_colour(b.face - 1, b.h, b.j * 0.005, b.i * 0.0025, &r, &g, &bl);
+        const rgb8 got{static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(bl)};
+        EXPECT_EQ(got, b.colour) << "face " << b.face << ", " << b.formula << ": expected " << str(b.colour)
+                                 << ", observed " << str(got);
+    }
+}
 
 // The pure hue corners in the finished picture: at the level view facing a
 // corner, that corner is the nearest point of the pyramid, and it is sampled

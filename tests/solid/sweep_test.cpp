@@ -1,15 +1,20 @@
-// The order in which the shell's samples are plotted, seen through the
-// samples that pass as they are plotted: the first rows at the apexes and
-// rims, the order of the faces, the halves interleaved row by row, and which
-// face draws each corner line.
+// The sweep: the rows and samples each part of the solid asks for in each
+// mode, in order, as a record of what the plain procedure is handed; the
+// first rows at the apexes and rims; the tag of a sample against the sample
+// that was plotted; samples outside the frame.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "harness.h"
 #include "probe.h"
 #include "raster/proj.h"
+#include "raster/zbuf.h"
+#include "solid/frame.h"
+#include "solid/sweep.h"
 
 namespace {
 
@@ -37,7 +42,7 @@ TEST_F(each_sample, FirstRowsAtTheApexesAndRims)
     for (const firstrows& f : cases) {
         const bool pyramid = std::string(f.form).find('p') == std::string::npos;
         set_view(f.form, 75, 0);
-        draw_frame();
+        draw_plain_frame();
         const std::vector<point> pts = block_points(solid_block());
         const rgb8 white{static_cast<std::uint8_t>(f.white), static_cast<std::uint8_t>(f.white),
                          static_cast<std::uint8_t>(f.white)};
@@ -73,158 +78,376 @@ TEST_F(each_sample, FirstRowsAtTheApexesAndRims)
     }
 }
 
-// Wireframe colours of the shell, told apart. On the upper half of face f
-// the face's full channel is 255, the channel that changes with s lies above
-// the empty one (u) except at s = 0, and below 255 except at s = 1. On the
-// lower half the full channel is t, the changing one s * t or (1 - s) * t,
-// the empty one 0.
-//
-// The fill pass has only s = 0.1, ..., 1.0, so a corner line's colour (the
-// changing channel equal to the full or to the empty one) comes there from
-// s = 1 alone, for t of 0.04 or more. The grid pass's rows are dense in s
-// but lie at t = 0, 0.1, ..., 1: colours whose height level (255 u on the
-// upper half, 255 t on the lower) is one of theirs are left out.
-enum channel { R, G, B };
-
-struct face {
-    channel full, change, empty;
+// One row of samples as the plain procedure is handed them. A new row
+// starts wherever the part, the patch, the half or t changes, or s does not
+// grow.
+struct asked_row {
+    part kind;
+    int patch;
+    half h;
+    double t, b;
+    int count;
+    double first, last;  // s of the first and the last sample
+    bool even;           // sample j at s = j * first, every one at height b
 };
 
-// Faces 1..6 in drawing order: red-yellow, yellow-green, green-cyan,
-// cyan-blue, blue-magenta, magenta-red.
-constexpr face faces[6] = {{R, G, B}, {G, R, B}, {G, B, R}, {B, G, R}, {B, R, G}, {R, B, G}};
+std::vector<asked_row> asked;
 
-int ch(rgb8 c, channel k)
+void ask(const sample& p, double, double b, double)
 {
-    return k == R ? c.r : k == G ? c.g : c.b;
-}
-
-// Whether a height level may come from a grid row: within 1 of 25.5 k, which
-// covers both 255 t and 255 (1 - t) at t = k / 10.
-bool gridlevel(int n)
-{
-    for (int k = 0; k <= 10; ++k)
-        if (n >= static_cast<int>(25.5 * k) - 1 && n <= static_cast<int>(25.5 * k) + 1)
-            return true;
-    return false;
-}
-
-// Face of an upper-half sample strictly inside the face (s neither 0 nor 1,
-// t below 1), or -1.
-int upper_face(rgb8 c)
-{
-    for (int f = 0; f < 6; ++f) {
-        const int full = ch(c, faces[f].full), change = ch(c, faces[f].change), empty = ch(c, faces[f].empty);
-        if (full == 255 && change < 255 && change > empty)
-            return f;
-    }
-    return -1;
-}
-
-// Face of a lower-half sample away from both corner lines, or -1.
-int lower_face(rgb8 c)
-{
-    for (int f = 0; f < 6; ++f) {
-        const int full = ch(c, faces[f].full), change = ch(c, faces[f].change), empty = ch(c, faces[f].empty);
-        if (full < 255 && empty == 0 && change > 0 && change < full)
-            return f;
-    }
-    return -1;
-}
-
-// The corner line between face f and face f + 1, from the fill pass at a
-// height level clear of the grid rows, on half h (0 upper, 1 lower), or -1.
-// Corner line f is corner f + 2 of the hexagon: yellow for f = 0 ... red for
-// f = 5. On it face f's changing channel has reached its end.
-int corner_line(rgb8 c, int* half)
-{
-    for (int f = 0; f < 6; ++f) {
-        const face& e = faces[f];
-        const bool rising = e.change == faces[(f + 1) % 6].full;
-        const int full = ch(c, e.full), change = ch(c, e.change), empty = ch(c, e.empty);
-        // The height level is the empty channel (u) on the upper half, the
-        // full one (t) on the lower half.
-        const auto clear = [](int level) { return level >= 11 && level <= 244 && !gridlevel(level); };
-        if (full == 255 && clear(empty) && (rising ? change == 255 : change == empty)) {
-            *half = 0;
-            return f;
-        }
-        if (empty == 0 && clear(full) && (rising ? change == full : change == 0)) {
-            *half = 1;
-            return f;
+    if (!asked.empty()) {
+        asked_row& r = asked.back();
+        if (p.kind == r.kind && p.patch == r.patch && p.h == r.h && p.t == r.t && p.s > r.last) {
+            ++r.count;
+            r.even = r.even && p.s == r.count * r.first && b == r.b;
+            r.last = p.s;
+            return;
         }
     }
-    return -1;
+    asked.push_back({p.kind, p.patch, p.h, p.t, b, 1, p.s, p.s, true});
 }
 
-TEST_F(each_sample, FacesInOrderHalvesInterleavedEachCornerLineOnce)
+// The rows of one frame of the form at the start view, in the order asked.
+const std::vector<asked_row>& ask_frame(const std::string& form)
 {
-    const char* const names[6] = {"yellow", "green", "cyan", "blue", "magenta", "red"};
-    for (const char* form : {"w", "wp"}) {
-        set_view(form, 75, 0);
+    set_view(form, 75, 0);
+    asked.clear();
+    standin::reset();
+    display_plain(ask);
+    return asked;
+}
+
+long samples(const std::vector<asked_row>& rows, part kind)
+{
+    long n = 0;
+    for (const asked_row& r : rows)
+        n += r.kind == kind ? r.count : 0;
+    return n;
+}
+
+// Surface: 12 patches (6 faces or pages, 2 halves each) of 401 rows of 200
+// samples, and for the prism 12 cap triangles of as many. Wireframe: per
+// half 401 rows of 10 (the fill pass) and 11 rows of 400 (the grid pass).
+constexpr long surface_part = 12L * 401 * 200;             // 962,400
+constexpr long wire_part = 12L * (401 * 10 + 11 * 400);     // 100,920
+
+TEST(Sweep, SamplesOfAFrameInEachForm)
+{
+    struct count {
+        const char* form;
+        long shell, pages, caps;
+    };
+    const count cases[] = {
+        {"", surface_part, 0, 0},
+        {"g", surface_part, 0, 0},
+        // The heaviest frame: 1,924,800 samples.
+        {"p", surface_part, 0, surface_part},
+        {"pga", surface_part, 0, surface_part},
+        {"t", 0, surface_part, 0},
+        {"pt", 0, surface_part, 0},
+        {"w", wire_part, 0, 0},
+        {"wp", wire_part, 0, 0},
+        {"wt", 0, wire_part, 0},
+        {"wpt", 0, wire_part, 0},
+    };
+    for (const count& c : cases) {
+        const std::vector<asked_row>& rows = ask_frame(c.form);
+        EXPECT_EQ(samples(rows, shell_part), c.shell) << "form \"" << c.form << "\": shell";
+        EXPECT_EQ(samples(rows, page_part), c.pages) << "form \"" << c.form << "\": pages";
+        EXPECT_EQ(samples(rows, cap_part), c.caps) << "form \"" << c.form << "\": caps";
+    }
+}
+
+// One pass over a patch: rows rows (both halves' rows, interleaved, for a
+// face or a page), each of count samples s = j * step, at t = i * tstep.
+struct pass {
+    const char* name;
+    int rows;
+    int count;
+    double step, tstep;
+};
+
+constexpr pass surface_fill{"fill pass", 802, 200, 0.005, 0.0025};
+constexpr pass wire_fill{"fill pass", 802, 10, 0.1, 0.0025};
+constexpr pass wire_grid{"grid pass", 22, 400, 0.0025, 0.1};
+constexpr pass cap_fill{"cap", 401, 200, 0.005, 0.0025};
+
+// Heights of a half's row at t = 0, 0.5 and 1; between them it lies between
+// its ends.
+double level(half h, int at)
+{
+    const double upper_levels[3] = {1, 0.75, 0.5}, lower_levels[3] = {0, 0.25, 0.5};
+    return h == upper ? upper_levels[at] : lower_levels[at];
+}
+
+// Checks the rows from *at on against one pass over patch of kind: for a
+// face or page both halves, upper first, for a cap the half given. Returns
+// the first difference, or "".
+std::string check_pass(const std::vector<asked_row>& rows, std::size_t* at, part kind, int patch, const pass& p,
+                       half cap_half)
+{
+    const bool paired = kind != cap_part;
+    for (int n = 0; n < p.rows; ++n, ++*at) {
+        const std::string where = std::string(p.name) + " of patch " + std::to_string(patch) + ", row " +
+                                  std::to_string(n) + ": ";
+        if (*at >= rows.size())
+            return where + "missing";
+        const asked_row& r = rows[*at];
+        const half h = paired ? (n % 2 == 0 ? upper : lower) : cap_half;
+        const int i = paired ? n / 2 : n;
+        if (r.kind != kind || r.patch != patch || r.h != h)
+            return where + "part " + std::to_string(r.kind) + ", patch " + std::to_string(r.patch) + ", half " +
+                   std::to_string(r.h);
+        if (r.t != i * p.tstep)
+            return where + "t = " + std::to_string(r.t);
+        if (r.count != p.count || r.first != p.step || r.last != 1.0 || !r.even)
+            return where + std::to_string(r.count) + " samples from s = " + std::to_string(r.first) + " to " +
+                   std::to_string(r.last) + (r.even ? "" : ", unevenly");
+        const int at_level = r.t == 0 ? 0 : r.t == 0.5 ? 1 : r.t == 1 ? 2 : -1;
+        const double cap_level = cap_half == upper ? 1 : 0;
+        const bool level_ok = !paired                ? r.b == cap_level
+                              : at_level >= 0        ? r.b == level(h, at_level)
+                              : h == upper           ? r.b > 0.5 && r.b < 1
+                                                     : r.b > 0 && r.b < 0.5;
+        if (!level_ok)
+            return where + "height " + std::to_string(r.b);
+    }
+    return "";
+}
+
+// The order of a frame's rows: the six faces (or pages) one after the
+// other, each swept row by row with its halves interleaved, the grid pass
+// only in Wireframe mode; for the Surface prism then the six top cap
+// triangles and the six bottom ones, each on its own. So each half of a
+// Wireframe face or page has 10 lines of constant s (s = 0.1 .. 1) of 401
+// points and 11 of constant t (t = 0, 0.1 .. 1) of 400 points. s = 0 is
+// never sampled, and s = 1 is: the line through a face's first corner
+// belongs to the face before.
+TEST(Sweep, RowsInOrderHalvesInterleavedGridOnlyInWireframe)
+{
+    struct frame_rows {
+        const char* form;
+        part kind;
+        bool wire, caps;
+    };
+    const frame_rows cases[] = {
+        {"", shell_part, false, false}, {"p", shell_part, false, true},  {"t", page_part, false, false},
+        {"pt", page_part, false, false}, {"w", shell_part, true, false},  {"wp", shell_part, true, false},
+        {"wt", page_part, true, false},  {"wpt", page_part, true, false},
+    };
+    for (const frame_rows& c : cases) {
+        const std::vector<asked_row>& rows = ask_frame(c.form);
+        std::size_t at = 0;
+        for (int k = 0; k < 6; ++k) {
+            EXPECT_EQ(check_pass(rows, &at, c.kind, k, c.wire ? wire_fill : surface_fill, upper), "") << c.form;
+            if (c.wire) {
+                EXPECT_EQ(check_pass(rows, &at, c.kind, k, wire_grid, upper), "") << c.form;
+            }
+        }
+        if (c.caps) {
+            for (half h : {upper, lower})
+                for (int k = 0; k < 6; ++k)
+                    EXPECT_EQ(check_pass(rows, &at, cap_part, k, cap_fill, h), "") << c.form;
+        }
+        EXPECT_EQ(at, rows.size()) << c.form << ": rows after the last patch";
+    }
+}
+
+// A tag names its sample, at the ends of every field: row 400 (t = 1), the
+// grid pass's sample 400 (s = 1), patch 5, the cap part and the grid bit.
+TEST(Sweep, TagNamesItsSampleAtTheExtremes)
+{
+    struct named {
+        bool wire;  // the density: Wireframe's 10 and 0.1, else Surface's 200 and 0.005
+        part kind;
+        int patch;
+        half h;
+        bool grid;
+        int n, j;
+        double s, t;
+    };
+    const named cases[] = {
+        {false, shell_part, 0, upper, false, 0, 1, 0.005, 0},
+        {false, shell_part, 5, lower, false, 400, 200, 1, 1},
+        {false, cap_part, 5, lower, false, 400, 200, 1, 1},
+        {false, cap_part, 0, upper, false, 1, 1, 0.005, 0.0025},
+        {false, page_part, 3, lower, false, 200, 100, 0.5, 0.5},
+        {true, page_part, 5, upper, true, 10, 400, 1, 1},
+        {true, shell_part, 5, lower, true, 5, 400, 1, 0.5},
+        {true, shell_part, 0, upper, true, 0, 1, 0.0025, 0},
+        {true, page_part, 5, lower, false, 400, 10, 1, 1},
+    };
+    for (const named& c : cases) {
+        nsamp = c.wire ? 10 : 200;
+        dsamp = c.wire ? 0.1 : 0.005;
+        const std::uint32_t tag = row_tag(c.kind, c.patch, c.h, c.grid, c.n) | static_cast<std::uint32_t>(c.j);
+        const sample p = untag(tag);
+        const std::string what = "part " + std::to_string(c.kind) + ", patch " + std::to_string(c.patch) +
+                                 (c.grid ? ", grid row " : ", row ") + std::to_string(c.n) + ", sample " +
+                                 std::to_string(c.j);
+        EXPECT_NE(tag, 0u) << what;
+        EXPECT_EQ(p.kind, c.kind) << what;
+        EXPECT_EQ(p.patch, c.patch) << what;
+        EXPECT_EQ(p.h, c.h) << what;
+        EXPECT_EQ(p.s, c.s) << what;
+        EXPECT_EQ(p.t, c.t) << what;
+    }
+}
+
+// After a frame drawn the program's way, the tag each covered pixel keeps
+// names a sample that the same frame asks for, that projects to that pixel,
+// and whose depth, narrowed, the pixel keeps; its colour is the pixel's.
+// The forms and views bring in winners from row 400, the grid pass's sample
+// 400, patch 5, the caps and the grid pass.
+struct seen {
+    std::vector<std::uint32_t> tags;
+    std::vector<float> depths;
+    std::vector<bool> found;
+};
+
+seen winners;
+
+void find_winner(const sample& p, double a, double b, double c)
+{
+    int x, y;
+    proj(&x, &y, a, b, c);
+    const int cell = x * zrows + y;
+    if (winners.tags[cell] == 0 || winners.found[cell])
+        return;
+    const sample w = untag(winners.tags[cell]);
+    if (w.kind == p.kind && w.patch == p.patch && w.h == p.h && w.s == p.s && w.t == p.t)
+        winners.found[cell] = static_cast<float>(getz(a, b, c)) == winners.depths[cell];
+}
+
+TEST_F(picture, WinnersTagNamesTheSamplePlottedThere)
+{
+    struct view {
+        const char* form;
+        int tilt, azimuth;
+    };
+    const view views[] = {{"p", 75, 0}, {"pg", 120, 33}, {"wp", 75, 0}, {"wt", 100, 45}, {"w", 147, 200}};
+    bool row400 = false, sample400 = false, patch5 = false, cap = false, grid = false;
+    for (const view& v : views) {
+        set_view(v.form, v.tilt, v.azimuth);
         draw_frame();
-        const std::vector<point> pts = block_points(solid_block());
-        long first[6], last[6];
-        for (int f = 0; f < 6; ++f)
-            first[f] = -1, last[f] = -1;
-        for (std::size_t n = 0; n < pts.size(); ++n) {
-            int f = upper_face(pts[n].colour);
-            if (f < 0)
-                f = lower_face(pts[n].colour);
-            if (f < 0)
+        winners.tags.assign(std::begin(ztag), std::end(ztag));
+        winners.depths.assign(std::begin(zbuf), std::end(zbuf));
+        winners.found.assign(winners.tags.size(), false);
+        int covered = 0, named = 0, coloured = 0;
+        for (std::size_t cell = 0; cell < winners.tags.size(); ++cell) {
+            const std::uint32_t tag = winners.tags[cell];
+            if (tag == 0)
                 continue;
-            if (first[f] < 0)
-                first[f] = static_cast<long>(n);
-            last[f] = static_cast<long>(n);
+            ++covered;
+            row400 |= (tag >> 9 & 0x1ff) == 400 && !(tag >> 18 & 1);
+            sample400 |= (tag & 0x1ff) == 400;
+            patch5 |= (tag >> 20 & 7) == 5;
+            cap |= (tag >> 23 & 3) == cap_part;
+            grid |= (tag >> 18 & 1) != 0;
+            int r, g, bl;
+            sample_colour(untag(tag), &r, &g, &bl);
+            const rgb8 want{static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(bl)};
+            coloured += standin::pixel(static_cast<int>(cell) / zrows, static_cast<int>(cell) % zrows) == want;
         }
-        for (int f = 0; f < 6; ++f)
-            ASSERT_GE(first[f], 0) << form << ": nothing of face " << f + 1 << " was drawn";
-        for (int f = 0; f + 1 < 6; ++f)
-            EXPECT_LT(last[f], first[f + 1]) << form << ": face " << f + 1 << " and face " << f + 2 << " overlap";
+        standin::reset();
+        display_plain(find_winner);
+        for (std::size_t cell = 0; cell < winners.found.size(); ++cell)
+            named += winners.found[cell];
+        ASSERT_GT(covered, 10000) << v.form;
+        EXPECT_EQ(named, covered) << v.form << " tilt " << v.tilt << ": tags that name no sample plotted there";
+        EXPECT_EQ(coloured, covered) << v.form << " tilt " << v.tilt << ": pixels not in their winner's colour";
+    }
+    EXPECT_TRUE(row400 && sample400 && patch5 && cap && grid)
+        << "winners from row 400 " << row400 << ", sample 400 " << sample400 << ", patch 5 " << patch5
+        << ", the caps " << cap << ", the grid pass " << grid;
+}
 
-        // Each corner line on each half: drawn, and only while the face
-        // before it (the one whose s = 1 edge it is) is being drawn.
-        int count[6][2] = {};
-        for (std::size_t n = 0; n < pts.size(); ++n) {
-            int h;
-            const int f = corner_line(pts[n].colour, &h);
-            if (f < 0)
-                continue;
-            ++count[f][h];
-            const long at = static_cast<long>(n);
-            EXPECT_TRUE(at >= first[f] && at <= last[f])
-                << form << ": the " << names[f] << " line (" << (h == 0 ? "upper" : "lower")
-                << " half) drawn at sample " << n << " in " << str(pts[n].colour) << ", outside face " << f + 1
-                << " (samples " << first[f] << " to " << last[f] << ")";
-        }
-        for (int f = 0; f < 6; ++f)
-            for (int h = 0; h < 2; ++h)
-                EXPECT_GT(count[f][h], 0) << form << ": the " << names[f] << " line is missing on the "
-                                          << (h == 0 ? "upper" : "lower") << " half";
+// The off-frame guard of the program's row: samples placed on pixels just
+// past each edge, and far beyond, are neither tested nor kept; a cell index
+// worked out for them would land in a neighbouring column or outside the
+// buffer. Samples on the corner pixels are kept. Seen from straight above,
+// the pixel of (a, b, c) is (500 + 300 a, 440 + 300 c) and its depth is b.
+TEST(Sweep, RowSamplesOutsideTheFrameAreNeitherTestedNorKept)
+{
+    struct pixel {
+        int x, y;
+        bool inside;
+    };
+    static const pixel targets[] = {{800, 300, false}, {-1, 300, false},  {400, 600, false},   {400, -1, false},
+                                    {799, 600, false}, {800, 0, false},   {5000, 440, false},  {500, -3000, false},
+                                    {0, 0, true},      {799, 599, true},  {0, 599, true},      {799, 0, true}};
+    constexpr int n = sizeof targets / sizeof targets[0];
+    set_view("", 0, 0);
+    zclear();
+    const row r{shell_part, 2, lower, false, 7, 0.0175, 0.9825, 0.25, n, 1.0 / 16};
+    plot_row(keep_winners{}, r, [](const row&, double s, double* a, double* c) {
+        // s = j / 16 exactly: sample j goes to target j - 1. Rounding adds
+        // 0.5 and truncates toward zero, so a negative target is reached
+        // from one pixel further out.
+        const pixel& p = targets[static_cast<int>(s * 16) - 1];
+        *a = ((p.x < 0 ? p.x - 1 : p.x) - 500) / 300.0;
+        *c = ((p.y < 0 ? p.y - 1 : p.y) - 440) / 300.0;
+    });
+    int kept = 0;
+    for (int cell = 0; cell < zcols * zrows; ++cell)
+        kept += ztag[cell] != 0 || zbuf[cell] != zempty;
+    EXPECT_EQ(kept, 4) << "cells touched";
+    for (int j = 1; j <= n; ++j) {
+        const pixel& p = targets[j - 1];
+        if (!p.inside)
+            continue;
+        const int cell = p.x * zrows + p.y;
+        EXPECT_EQ(ztag[cell], row_tag(shell_part, 2, lower, false, 7) | static_cast<std::uint32_t>(j))
+            << "(" << p.x << ", " << p.y << ")";
+        EXPECT_EQ(zbuf[cell], 0.25f) << "(" << p.x << ", " << p.y << ")";
+    }
+}
 
-        // Fill rows of face 1 with t below and above 0.5: on each half one
-        // of them comes before one of the other half's, so neither half is
-        // drawn whole before the other.
-        long upper_early = -1, upper_late = -1, lower_early = -1, lower_late = -1;
-        for (std::size_t n = 0; n < pts.size(); ++n) {
-            const rgb8 c = pts[n].colour;
-            const long at = static_cast<long>(n);
-            if (upper_face(c) == 0 && !gridlevel(c.b)) {
-                if (c.b > 140 && upper_early < 0)
-                    upper_early = at;  // t < 0.45
-                if (c.b < 115)
-                    upper_late = at;   // t > 0.55
-            }
-            if (lower_face(c) == 0 && !gridlevel(c.r)) {
-                if (c.r < 115 && lower_early < 0)
-                    lower_early = at;
-                if (c.r > 140)
-                    lower_late = at;
-            }
+// Face 6 (magenta to red), lower half, t = 0.5, s = 1: on the red corner
+// line at b = 0.25, (0.25, 0.25, 0) on the pyramid, in the linear colour
+// (t, 0, (1 - s) t) = (0.5, 0, 0): display value (127, 0, 0), (186, 0, 0)
+// with the gamma curve. The fill pass asks for it as row 200's sample 10
+// and the grid pass as row 5's sample 400, in the same place and colour.
+struct red_line {
+    int found;
+    double a[2], b[2], c[2];
+    rgb8 colour[2];
+};
+
+red_line line;
+
+void on_red_line(const sample& p, double a, double b, double c)
+{
+    if (p.kind != shell_part || p.patch != 5 || p.h != lower || p.s != 1 || p.t != 0.5)
+        return;
+    if (line.found < 2) {
+        int r, g, bl;
+        sample_colour(p, &r, &g, &bl);
+        line.a[line.found] = a;
+        line.b[line.found] = b;
+        line.c[line.found] = c;
+        line.colour[line.found] = {static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g),
+                                   static_cast<std::uint8_t>(bl)};
+    }
+    ++line.found;
+}
+
+TEST(Sweep, GridPassSampleOnTheRedLineHasTheFillPassColour)
+{
+    for (bool gamma : {false, true}) {
+        set_view(gamma ? "wg" : "w", 75, 0);
+        line = {};
+        standin::reset();
+        display_plain(on_red_line);
+        ASSERT_EQ(line.found, 2) << "one sample of each pass";
+        const rgb8 want{static_cast<std::uint8_t>(gamma ? 186 : 127), 0, 0};
+        for (int pass = 0; pass < 2; ++pass) {
+            const char* name = pass == 0 ? "fill pass" : "grid pass";
+            EXPECT_EQ(line.a[pass], 0.25) << name;
+            EXPECT_EQ(line.b[pass], 0.25) << name;
+            EXPECT_EQ(line.c[pass], 0) << name;
+            EXPECT_EQ(line.colour[pass], want) << name << (gamma ? ", gamma: " : ": ") << str(line.colour[pass]);
         }
-        ASSERT_TRUE(upper_early >= 0 && upper_late >= 0 && lower_early >= 0 && lower_late >= 0) << form;
-        EXPECT_LT(upper_early, lower_late) << form << ": face 1's lower half came before its upper half";
-        EXPECT_LT(lower_early, upper_late) << form << ": face 1's upper half came before its lower half";
     }
 }
 

@@ -1,5 +1,5 @@
 // Lightness axis: grey points along the axis, entered into the depth buffer.
-#include "solid/laxis.h"
+#include "solid/lightness.h"
 
 #include <GL/gl.h>
 
