@@ -18,6 +18,24 @@
 
 namespace {
 
+// Every call of the start-up, in order, for a command line of three words
+// after which nothing about the window has to be requested again.
+const std::vector<std::string> startup_calls = {
+    "glutInitWindowPosition(100,100)",
+    "glutInitWindowSize(800,600)",
+    "glutInit(3,hslview)",
+    "glutInitDisplayMode(0)",  // GLUT_RGB | GLUT_SINGLE
+    "glutCreateWindow(\"HSL color model\")",
+    "glClearColor(0.3125,0.3125,0.3125,1)",
+    "glOrtho(0,800,600,0,-1,1)",
+    "glutDisplayFunc",
+    "glutReshapeFunc",
+    "glutKeyboardFunc",
+    "glutSpecialFunc",
+    "glutIdleFunc(idle)",
+    "glutMainLoop()",
+};
+
 TEST(StartUp, CallsArgumentsAndCallbacks)
 {
     // Angles that start-up must replace.
@@ -30,22 +48,7 @@ TEST(StartUp, CallsArgumentsAndCallbacks)
     int argc = 3;
     const std::string err = start_program(&argc, argv);
 
-    const std::vector<std::string> want = {
-        "glutInitWindowPosition(100,100)",
-        "glutInitWindowSize(800,600)",
-        "glutInit(3,hslview)",
-        "glutInitDisplayMode(0)",  // GLUT_RGB | GLUT_SINGLE
-        "glutCreateWindow(\"HSL color model\")",
-        "glClearColor(0.3125,0.3125,0.3125,1)",
-        "glOrtho(0,800,600,0,-1,1)",
-        "glutDisplayFunc",
-        "glutReshapeFunc",
-        "glutKeyboardFunc",
-        "glutSpecialFunc",
-        "glutIdleFunc(idle)",
-        "glutMainLoop()",
-    };
-    EXPECT_EQ(standin::calls(), want);
+    EXPECT_EQ(standin::calls(), startup_calls);
     EXPECT_EQ(err, keylist);
 
     // The command line goes to GLUT as it came.
@@ -110,24 +113,10 @@ TEST(StartUp, WithAGeometryTheWindowIsRequestedAgainAfterGlutInit)
     read_texts.clear();
     standin::set_screen(1024, 768);
     EXPECT_EQ(start_program(&argc, argv, read_parts), keylist);
-    const std::vector<std::string> want = {
-        "glutInitWindowPosition(100,100)",
-        "glutInitWindowSize(800,600)",
-        "glutInit(3,hslview)",
-        "glutGet(GLUT_SCREEN_WIDTH)",
-        "glutGet(GLUT_SCREEN_HEIGHT)",
-        "glutInitWindowSize(800,600)",
-        "glutInitDisplayMode(0)",
-        "glutCreateWindow(\"HSL color model\")",
-        "glClearColor(0.3125,0.3125,0.3125,1)",
-        "glOrtho(0,800,600,0,-1,1)",
-        "glutDisplayFunc",
-        "glutReshapeFunc",
-        "glutKeyboardFunc",
-        "glutSpecialFunc",
-        "glutIdleFunc(idle)",
-        "glutMainLoop()",
-    };
+    // The same start-up, with the window requested again right after glutInit.
+    std::vector<std::string> want = startup_calls;
+    want.insert(want.begin() + 3, {"glutGet(GLUT_SCREEN_WIDTH)", "glutGet(GLUT_SCREEN_HEIGHT)",
+                                   "glutInitWindowSize(800,600)"});
     EXPECT_EQ(standin::calls(), want);
     EXPECT_EQ(read_texts, std::vector<std::string>{"+5+5"});
     EXPECT_EQ(standin::glut_init_args().argc, &argc);
