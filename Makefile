@@ -3,6 +3,7 @@
 # make bench  build (Release) and run the benchmarks
 # make package  build (Release) the Debian package build/release/hslview_*.deb
 # make screenshots  pictures of the real viewer in Xvfb into docs/images
+# make web    build the web page build/web/index.html (WebAssembly)
 
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 
@@ -10,7 +11,7 @@ JOBS := $(shell nproc 2>/dev/null || echo 2)
 configure = test -f $(1)/CMakeCache.txt || gen=$$(command -v ninja >/dev/null && echo "-G Ninja"); \
 	cmake -S . -B $(1) $$gen $(2)
 
-.PHONY: run test bench release package screenshots
+.PHONY: run test bench release package screenshots web
 
 release:
 	scripts/deps.sh run
@@ -31,6 +32,14 @@ bench:
 	$(call configure,build/bench,-DCMAKE_BUILD_TYPE=Release -DHSLVIEW_BENCH=ON)
 	cmake --build build/bench -j $(JOBS)
 	cmake --build build/bench --target run-bench
+
+# The page is built by its own CMake project, cross-compiled to wasm32-wasi.
+web:
+	scripts/deps.sh web
+	test -f build/wasm/CMakeCache.txt || gen=$$(command -v ninja >/dev/null && echo "-G Ninja"); \
+	cmake -S web -B build/wasm $$gen -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/web/wasm32-wasi.cmake \
+		-DHSLVIEW_WEB_OUT=$(CURDIR)/build/web
+	cmake --build build/wasm -j $(JOBS)
 
 package: release
 	scripts/deps.sh package
