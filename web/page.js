@@ -19,10 +19,11 @@
     const buttons = Array.from(document.querySelectorAll('#keys button'));
 
     // What the page has done, for whoever looks: frames drawn, keys handed
-    // to the viewer, whether it has stopped, and the times of the last frame
-    // in milliseconds (the module's frame, the copy into RGBA, the canvas
-    // update, and from the first key of the frame to the canvas updated).
-    const state = { frames: 0, keys: 0, stopped: false, last: null, exports: null };
+    // to the viewer, whether a frame is pending, whether the viewer has
+    // stopped, and the times of the last frame in milliseconds (the module's
+    // frame, the copy into RGBA, the canvas update, all three, and from the
+    // first key of the frame to the canvas updated).
+    const state = { frames: 0, keys: 0, pending: false, stopped: false, last: null, exports: null };
     window.hslview = state;
 
     let exports = null;
@@ -94,6 +95,7 @@
         if (request)
             cancelAnimationFrame(request);
         request = 0;
+        state.pending = false;
         release();
         for (const b of buttons)
             b.disabled = true;
@@ -123,10 +125,12 @@
             cancelAnimationFrame(request);
             request = 0;
         }
+        state.pending = request !== 0;
     }
 
     function frame() {
         request = 0;
+        state.pending = false;
         const t0 = performance.now();
         const drawn = call(exports.web_frame);
         if (stopped)
