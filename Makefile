@@ -3,6 +3,8 @@
 # make bench  build (Release) and run the benchmarks
 # make package  build (Release) the Debian package build/release/hslview_*.deb
 # make screenshots  pictures of the real viewer in Xvfb into docs/images
+# make font   softgl's 9x15 font table, src/softgl/font9x15.cpp, taken anew
+#             from the real freeglut in Xvfb
 # make web    build the web page build/web/index.html (WebAssembly)
 
 JOBS := $(shell nproc 2>/dev/null || echo 2)
@@ -11,7 +13,7 @@ JOBS := $(shell nproc 2>/dev/null || echo 2)
 configure = test -f $(1)/CMakeCache.txt || gen=$$(command -v ninja >/dev/null && echo "-G Ninja"); \
 	cmake -S . -B $(1) $$gen $(2)
 
-.PHONY: run test bench release package screenshots web
+.PHONY: run test bench release package screenshots font web
 
 release:
 	scripts/deps.sh run
@@ -51,3 +53,9 @@ screenshots:
 	cmake --build build/test -j $(JOBS) --target window_shots
 	mkdir -p docs/images
 	./build/test/tests/window/window_shots docs/images
+
+font:
+	scripts/deps.sh test
+	$(call configure,build/test,-DCMAKE_BUILD_TYPE=RelWithDebInfo -DHSLVIEW_TESTS=ON -DHSLVIEW_SANITIZE=ON)
+	cmake --build build/test -j $(JOBS) --target window_font
+	./build/test/tests/window/window_font src/softgl/font9x15.cpp

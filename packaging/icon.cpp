@@ -1,58 +1,70 @@
-// hslview-icon: draws the program's start-up picture through the GL
-// stand-in and writes its solid, cut out and scaled, as square PNG icons.
+// hslview-icon: draws the program's start-up picture through softgl and
+// writes its solid, cut out and scaled, as square PNG icons.
 //
 //   hslview-icon DIR SIZE...    writes DIR/hslview-SIZE.png for each SIZE
 //
 // The icon is therefore the program's own drawing, made at build time.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "app/view.h"
+#include "app/window.h"
 #include "png.h"
+#include "softgl/softgl.h"
 #include "solid/frame.h"
-#include "standin.h"
 
 namespace {
 
-using standin::height;
-using standin::width;
+using softgl::height;
+using softgl::width;
 
 // Which pixels the solid covers, and its box.
 bool covered[height][width];
 int left = width, right = -1, top = height, bottom = -1;
 
-// The view the program starts with: Surface, Pyramid, Solid, no axes, no
-// gamma curve, tilt 75, azimuth 0.
-void start_view()
+// Marks the pixel a point lands on. Only points are marked, so the text
+// overlay stays out of the icon.
+void cover(int x, int y)
 {
-    r0 = 0.5;
-    surface = 1;
-    prism = 0;
-    tree = 0;
-    axis = 0;
-    gammacorr = 0;
-    set_tilt(75);
-    set_azimuth(0);
+    if (x < 0 || x >= width || y < 0 || y >= height)
+        return;
+    covered[y][x] = true;
+    left = x < left ? x : left;
+    right = x > right ? x : right;
+    top = y < top ? y : top;
+    bottom = y > bottom ? y : bottom;
 }
 
-// Draws one frame and marks every pixel a point of the solid landed on.
-// Only points are marked, so the text overlay stays out of the icon.
-void draw()
+// The program's own start-up, without its key list on stderr: the view it
+// starts with, and the first frame.
+void draw_first_frame()
 {
-    standin::reset();
-    standin::keep_points(true);
+    static char name[] = "hslview";
+    static char* args[] = {name, nullptr};
+    int argc = 1;
+    std::fflush(stderr);
+    const int err = dup(2), null = open("/dev/null", O_WRONLY);
+    if (err >= 0 && null >= 0)
+        dup2(null, 2);
+    start(&argc, args);
+    std::fflush(stderr);
+    if (err >= 0 && null >= 0)
+        dup2(err, 2);
+    if (null >= 0)
+        close(null);
+    if (err >= 0)
+        close(err);
+
+    softgl::observer watch{};
+    watch.glVertex2i = cover;
+    softgl::observe(&watch);
+    softgl::reset();
     display();
-    for (const standin::point& p : standin::points()) {
-        if (p.x < 0 || p.x >= width || p.y < 0 || p.y >= height)
-            continue;
-        covered[p.y][p.x] = true;
-        left = p.x < left ? p.x : left;
-        right = p.x > right ? p.x : right;
-        top = p.y < top ? p.y : top;
-        bottom = p.y > bottom ? p.y : bottom;
-    }
+    softgl::observe(nullptr);
 }
 
 // Length of the overlap of [a0, a1) and [b0, b1).
@@ -82,7 +94,7 @@ std::vector<std::uint8_t> scale_down(double x0, double y0, double side, int n)
                     if (x < 0 || x >= width || y < 0 || y >= height || !covered[y][x])
                         continue;
                     const double a = overlap(sx0, sx1, x, x + 1) * overlap(sy0, sy1, y, y + 1);
-                    const standin::rgb8 c = standin::pixel(x, y);
+                    const softgl::rgb8 c = softgl::pixel(x, y);
                     w += a;
                     r += a * c.r;
                     g += a * c.g;
@@ -107,8 +119,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: hslview-icon DIR SIZE...\n");
         return 2;
     }
-    start_view();
-    draw();
+    draw_first_frame();
     if (right < left) {
         std::fprintf(stderr, "hslview-icon: the frame drew no solid\n");
         return 1;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <vector>
 
 #include "app/view.h"
 #include "app/window.h"
@@ -54,25 +55,52 @@ std::string artifact_path(const std::string& name)
     return (dir && *dir ? std::string(dir) + "/" : std::string()) + name;
 }
 
-int compare_picture(const standin::rgb8* expected, const std::string& name)
+namespace {
+
+// same_picture, and the number of differing pixels.
+::testing::AssertionResult compare(const standin::rgb8* observed, const standin::rgb8* expected, int width,
+                                   int height, const std::string& name, int& diffs)
 {
-    using standin::height;
-    using standin::width;
-    const standin::rgb8* got = standin::image();
-    int diffs = 0, first = -1;
-    for (int i = 0; i < width * height; ++i)
-        if (got[i] != expected[i] && diffs++ == 0)
+    using standin::rgb8;
+    const int n = width * height;
+    diffs = 0;
+    int first = 0;
+    for (int i = 0; i < n; ++i)
+        if (observed[i] != expected[i] && diffs++ == 0)
             first = i;
     if (diffs == 0)
-        return 0;
+        return ::testing::AssertionSuccess();
+    std::vector<rgb8> diff(expected, expected + n);
+    for (int i = 0; i < n; ++i)
+        diff[i] = observed[i] != expected[i]
+                      ? rgb8{255, 0, 0}
+                      : rgb8{static_cast<std::uint8_t>(expected[i].r / 4), static_cast<std::uint8_t>(expected[i].g / 4),
+                             static_cast<std::uint8_t>(expected[i].b / 4)};
     const std::string e = artifact_path(name + "-expected.png");
-    const std::string g = artifact_path(name + "-observed.png");
+    const std::string o = artifact_path(name + "-observed.png");
+    const std::string d = artifact_path(name + "-diff.png");
     write_png(e, &expected[0].r, width, height);
-    write_png(g, &got[0].r, width, height);
-    const standin::rgb8 a = expected[first], b = got[first];
-    ADD_FAILURE() << name << ": " << diffs << " pixels differ; first at (" << first % width << ", "
-                  << first / width << ") expected (" << +a.r << ", " << +a.g << ", " << +a.b
-                  << ") observed (" << +b.r << ", " << +b.g << ", " << +b.b << "); pictures in "
-                  << e << " and " << g;
+    write_png(o, &observed[0].r, width, height);
+    write_png(d, &diff[0].r, width, height);
+    const rgb8 a = expected[first], b = observed[first];
+    return ::testing::AssertionFailure()
+           << name << ": " << diffs << " pixels differ; first at (" << first % width << ", " << first / width
+           << ") expected (" << +a.r << ", " << +a.g << ", " << +a.b << ") observed (" << +b.r << ", " << +b.g
+           << ", " << +b.b << ")\n  pictures: " << e << "\n            " << o << "\n            " << d;
+}
+
+}  // namespace
+
+::testing::AssertionResult same_picture(const standin::rgb8* observed, const standin::rgb8* expected, int width,
+                                        int height, const std::string& name)
+{
+    int diffs;
+    return compare(observed, expected, width, height, name, diffs);
+}
+
+int compare_picture(const standin::rgb8* expected, const std::string& name)
+{
+    int diffs;
+    EXPECT_TRUE(compare(standin::image(), expected, standin::width, standin::height, name, diffs));
     return diffs;
 }

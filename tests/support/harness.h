@@ -1,6 +1,8 @@
 // Helpers for tests that drive the program through the stand-in.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 
 #include "standin.h"
@@ -38,7 +40,17 @@ void draw_frame();
 // HSLVIEW_ARTIFACTS, else the current one.
 std::string artifact_path(const std::string& name);
 
-// Compares the stand-in's picture with expected (rows top first, 3 bytes a
-// pixel). On a difference, saves both and names the first differing pixel.
+// Compares two pictures of width x height pixels, rows top first, exactly.
+// On a difference, saves the expected and the observed picture and a
+// difference image (differing pixels red, the rest dimmed) as
+// artifact_path(name + "-expected.png"), "-observed.png" and "-diff.png",
+// and fails with how many pixels differ and the first of them with both
+// its values: "N pixels differ; first at (x, y) expected (r, g, b)
+// observed (r, g, b)".
+::testing::AssertionResult same_picture(const standin::rgb8* observed, const standin::rgb8* expected, int width,
+                                        int height, const std::string& name);
+
+// The stand-in's picture against expected (standin::width x height) as
+// same_picture compares them, failing the running test on a difference.
 // Returns the number of differing pixels.
 int compare_picture(const standin::rgb8* expected, const std::string& name);

@@ -1,9 +1,10 @@
-// Software stand-in for GL and GLUT: an in-memory frame, a call log and a
-// protocol check.
+// The tests' GL and GLUT: softgl's picture, with a call log, records of
+// points, blocks and text, and a protocol check that fails the running test.
 #include "standin.h"
 
 #include <GL/glut.h>
-#include <cmath>
+#include <gtest/gtest.h>
+
 #include <cstdarg>
 #include <cstdio>
 #include <sstream>
@@ -11,29 +12,19 @@
 namespace standin {
 namespace {
 
-rgb8 frame[height * width];
-rgb8 clear_colour{0, 0, 0};
-rgb8 colour{255, 255, 255};
-bool inblock;
 bool keeping = true;
 bool recording = true;
-int postings;
-const std::vector<glyph>* glyphs;
-int rasterx, rastery;  // where the next glyph goes
-rgb8 rastercolour;       // the colour the raster position took
 
 std::vector<std::string> log;
 std::vector<point> pointlog;
 std::vector<block> blocklog;
 std::vector<text> textlog;
-callbacks cbs;
-init_args initargs;
 
-// Collects one message and hands it to fail() at the end of the statement:
-// failure() << "what" << value;
+// Collects one message and fails the running test with it at the end of
+// the statement: failure() << "what" << value;
 struct failure {
     std::ostringstream msg;
-    ~failure() { fail(msg.str()); }
+    ~failure() { ADD_FAILURE() << msg.str(); }
     template <class T>
     failure& operator<<(const T& v)
     {
@@ -57,94 +48,45 @@ void note(const char* fmt, ...)
 
 void outside_block(const char* call)
 {
-    if (inblock)
+    if (softgl::in_block())
         failure() << call << " called inside glBegin/glEnd";
 }
 
-}  // namespace
+// The watch on each call, run by softgl before the call does its work.
 
-void reset()
-{
-    log.clear();
-    pointlog.clear();
-    blocklog.clear();
-    textlog.clear();
-    inblock = false;
-    postings = 0;
-    colour = {255, 255, 255};
-    for (rgb8& p : frame)
-        p = {0, 0, 0};
-}
-
-const std::vector<std::string>& calls() { return log; }
-void keep_points(bool on) { keeping = on; }
-void record(bool on) { recording = on; }
-const std::vector<point>& points() { return pointlog; }
-const std::vector<block>& blocks() { return blocklog; }
-const std::vector<text>& texts() { return textlog; }
-rgb8 pixel(int x, int y) { return frame[y * width + x]; }
-const rgb8* image() { return frame; }
-const callbacks& registered() { return cbs; }
-int redisplays() { return postings; }
-const init_args& glut_init_args() { return initargs; }
-
-std::uint8_t to8(float f)
-{
-    const float c = f < 0 ? 0 : f > 1 ? 1 : f;
-    return static_cast<std::uint8_t>(std::lround(c * 255.0f));
-}
-
-void use_font(const std::vector<glyph>* font) { glyphs = font; }
-
-void expect_closed(const char* where)
-{
-    if (inblock)
-        failure() << "block of points still open at " << where;
-}
-
-}  // namespace standin
-
-using namespace standin;
-
-// GL ---------------------------------------------------------------------
-
-void glClearColor(GLfloat r, GLfloat g, GLfloat b, GLfloat a)
+void clear_color(float r, float g, float b, float a)
 {
     outside_block("glClearColor");
     note("glClearColor(%g,%g,%g,%g)", r, g, b, a);
-    clear_colour = {to8(r), to8(g), to8(b)};
 }
 
-void glClear(GLbitfield mask)
+void clear(unsigned mask)
 {
     outside_block("glClear");
     note("glClear(%s)", mask == (GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT) ? "COLOR|DEPTH"
                         : mask == GL_COLOR_BUFFER_BIT                      ? "COLOR"
                                                                            : "?");
-    if (mask & GL_COLOR_BUFFER_BIT)
-        for (rgb8& p : frame)
-            p = clear_colour;
 }
 
-void glViewport(GLint x, GLint y, GLsizei w, GLsizei h)
+void viewport(int x, int y, int w, int h)
 {
     outside_block("glViewport");
     note("glViewport(%d,%d,%d,%d)", x, y, w, h);
 }
 
-void glLoadIdentity()
+void load_identity()
 {
     outside_block("glLoadIdentity");
     note("glLoadIdentity()");
 }
 
-void glOrtho(GLdouble l, GLdouble r, GLdouble b, GLdouble t, GLdouble n, GLdouble f)
+void ortho(double l, double r, double b, double t, double n, double f)
 {
     outside_block("glOrtho");
     note("glOrtho(%g,%g,%g,%g,%g,%g)", l, r, b, t, n, f);
 }
 
-void glPointSize(GLfloat size)
+void point_size(float size)
 {
     outside_block("glPointSize");
     if (size != 1.0f)
@@ -152,72 +94,60 @@ void glPointSize(GLfloat size)
     note("glPointSize(%g)", size);
 }
 
-void glBegin(GLenum mode)
+void begin(unsigned mode)
 {
-    if (inblock)
+    if (softgl::in_block())
         failure() << "glBegin inside glBegin/glEnd";
     if (mode != GL_POINTS)
         failure() << "glBegin(" << mode << "): only GL_POINTS is drawn";
     note("glBegin(%s)", mode == GL_POINTS ? "GL_POINTS" : "?");
-    inblock = true;
     if (recording)
         blocklog.push_back({pointlog.size(), 0});
 }
 
-void glEnd()
+void end()
 {
-    if (!inblock)
+    if (!softgl::in_block())
         failure() << "glEnd without glBegin";
     note("glEnd()");
-    inblock = false;
 }
 
-void glColor4f(GLfloat r, GLfloat g, GLfloat b, GLfloat a)
+void color(float r, float g, float b, float a)
 {
     if (a != 0.0f)
         failure() << "glColor4f alpha " << a << ", must be 0";
-    if (!inblock)
+    if (!softgl::in_block())
         note("glColor4f(%.9g,%.9g,%.9g,%g)", r, g, b, a);
-    colour = {to8(r), to8(g), to8(b)};
 }
 
-void glVertex2i(GLint x, GLint y)
+void vertex(int x, int y)
 {
-    if (!inblock) {
+    if (!softgl::in_block()) {
         failure() << "glVertex2i(" << x << ", " << y << ") outside glBegin/glEnd";
         return;
     }
     if (recording) {
         ++blocklog.back().count;
         if (keeping)
-            pointlog.push_back({x, y, colour});
+            pointlog.push_back({x, y, softgl::colour()});
     }
-    if (x >= 0 && x < width && y >= 0 && y < height)
-        frame[y * width + x] = colour;
 }
 
-void glRasterPos2i(GLint x, GLint y)
+void raster_pos(int x, int y)
 {
     outside_block("glRasterPos2i");
     note("glRasterPos2i(%d,%d)", x, y);
     if (recording)
-        textlog.push_back({x, y, colour, {}});
-    rasterx = x;
-    rastery = y;
-    rastercolour = colour;
+        textlog.push_back({x, y, softgl::colour(), {}});
 }
 
-void glFlush()
+void flush()
 {
     outside_block("glFlush");
     note("glFlush()");
 }
 
-// GLUT -------------------------------------------------------------------
-
-void* glutBitmap9By15;
-
-void glutBitmapCharacter(void* font, int character)
+void bitmap_character(void* font, int character)
 {
     outside_block("glutBitmapCharacter");
     if (font != GLUT_BITMAP_9_BY_15)
@@ -230,72 +160,61 @@ void glutBitmapCharacter(void* font, int character)
         else
             textlog.back().bytes.push_back(static_cast<char>(character));
     }
-    if (!glyphs || character < 0 || character >= static_cast<int>(glyphs->size()))
-        return;
-    const glyph& g = (*glyphs)[character];
-    for (const auto& [dx, dy] : g.ink) {
-        const int x = rasterx + dx, y = rastery + dy;
-        if (x >= 0 && x < width && y >= 0 && y < height)
-            frame[y * width + x] = rastercolour;
-    }
-    rasterx += g.advance;
 }
 
-void glutInitWindowPosition(int x, int y) { note("glutInitWindowPosition(%d,%d)", x, y); }
-void glutInitWindowSize(int w, int h) { note("glutInitWindowSize(%d,%d)", w, h); }
+void init_window_position(int x, int y) { note("glutInitWindowPosition(%d,%d)", x, y); }
+void init_window_size(int w, int h) { note("glutInitWindowSize(%d,%d)", w, h); }
+void init(int* argc, char** argv) { note("glutInit(%d,%s)", *argc, *argc > 0 ? argv[0] : ""); }
+void init_display_mode(unsigned mode) { note("glutInitDisplayMode(%u)", mode); }
+void create_window(const char* title) { note("glutCreateWindow(\"%s\")", title); }
+void display_func(void (*)()) { note("glutDisplayFunc"); }
+void reshape_func(void (*)(int, int)) { note("glutReshapeFunc"); }
+void keyboard_func(void (*)(unsigned char, int, int)) { note("glutKeyboardFunc"); }
+void special_func(void (*)(int, int, int)) { note("glutSpecialFunc"); }
+void idle_func(void (*f)()) { note(f ? "glutIdleFunc(idle)" : "glutIdleFunc(NULL)"); }
+void post_redisplay() { note("glutPostRedisplay()"); }
 
-void glutInit(int* argc, char** argv)
-{
-    note("glutInit(%d,%s)", *argc, *argc > 0 ? argv[0] : "");
-    initargs = {argc, argv};
-}
-
-void glutInitDisplayMode(unsigned int mode) { note("glutInitDisplayMode(%u)", mode); }
-
-int glutCreateWindow(const char* title)
-{
-    note("glutCreateWindow(\"%s\")", title);
-    return 1;
-}
-
-void glutDisplayFunc(void (*f)())
-{
-    note("glutDisplayFunc");
-    cbs.display = f;
-}
-
-void glutReshapeFunc(void (*f)(int, int))
-{
-    note("glutReshapeFunc");
-    cbs.reshape = f;
-}
-
-void glutKeyboardFunc(void (*f)(unsigned char, int, int))
-{
-    note("glutKeyboardFunc");
-    cbs.keyboard = f;
-}
-
-void glutSpecialFunc(void (*f)(int, int, int))
-{
-    note("glutSpecialFunc");
-    cbs.special = f;
-}
-
-void glutIdleFunc(void (*f)())
-{
-    note(f ? "glutIdleFunc(idle)" : "glutIdleFunc(NULL)");
-    cbs.idle = f;
-}
-
-void glutPostRedisplay()
-{
-    note("glutPostRedisplay()");
-    ++postings;
-}
-
-void glutMainLoop()
+void main_loop()
 {
     note("glutMainLoop()");
     throw main_loop_entered{};
 }
+
+const softgl::observer watch = {
+    clear_color,  clear,          viewport,     load_identity, ortho,
+    point_size,   begin,          end,          color,         vertex,
+    raster_pos,   flush,          bitmap_character,
+    init_window_position,         init_window_size,            init,
+    init_display_mode,            create_window,               display_func,
+    reshape_func, keyboard_func,  special_func, idle_func,     post_redisplay,
+    main_loop,
+};
+
+// Every test binary watches from the start, before any test runs.
+const bool watching = (softgl::observe(&watch), true);
+
+}  // namespace
+
+void reset()
+{
+    log.clear();
+    pointlog.clear();
+    blocklog.clear();
+    textlog.clear();
+    softgl::reset();
+}
+
+const std::vector<std::string>& calls() { return log; }
+void keep_points(bool on) { keeping = on; }
+void record(bool on) { recording = on; }
+const std::vector<point>& points() { return pointlog; }
+const std::vector<block>& blocks() { return blocklog; }
+const std::vector<text>& texts() { return textlog; }
+
+void expect_closed(const char* where)
+{
+    if (softgl::in_block())
+        failure() << "block of points still open at " << where;
+}
+
+}  // namespace standin

@@ -1,28 +1,25 @@
-// Software stand-in for the GL and GLUT calls the program makes.
+// The tests' GL and GLUT: softgl, which paints the image, with a watch on
+// every call on top of it.
 //
-// Linked into the test binaries instead of libGL and libglut. It paints the
-// points of each block into an 800x600 RGB image, records the calls, the
-// points, the text and the callbacks, and fails the running test at once
-// when the program breaks the call protocol: a vertex or colour outside a
-// block where it does not belong, a nested or unclosed block, a colour with
-// alpha other than 0, a point size other than 1.
+// Linked into the test binaries instead of libGL and libglut. It records
+// the calls, the points, the text and the callbacks, and fails the running
+// test at once when the program breaks the call protocol: a GL call other
+// than glColor4f and glVertex2i, or text, inside a block of points; a
+// vertex outside one; a nested or unclosed block, or one of anything but
+// points; a colour with alpha other than 0; a point size other than 1;
+// text in a font other than 9x15, or before any raster position.
 #pragma once
 
-#include <cstdint>
 #include <string>
-#include <utility>
 #include <vector>
+
+#include "softgl/softgl.h"
 
 namespace standin {
 
-inline constexpr int width = 800;
-inline constexpr int height = 600;
-
-struct rgb8 {
-    std::uint8_t r, g, b;
-    bool operator==(const rgb8& o) const { return r == o.r && g == o.g && b == o.b; }
-    bool operator!=(const rgb8& o) const { return !(*this == o); }
-};
+using softgl::height;
+using softgl::rgb8;
+using softgl::width;
 
 // One emitted vertex and the colour it was drawn in.
 struct point {
@@ -48,8 +45,8 @@ struct block {
 // look at what it did.
 struct main_loop_entered {};
 
-// Forgets every record and paints the image black. Callbacks registered
-// earlier stay known.
+// Forgets every record and resets softgl: the image black, the colour
+// white. Callbacks registered earlier stay known.
 void reset();
 
 // The calls made since reset, one line each, such as "glBegin(GL_POINTS)";
@@ -68,49 +65,16 @@ const std::vector<point>& points();
 const std::vector<block>& blocks();
 const std::vector<text>& texts();
 
-rgb8 pixel(int x, int y);
-const rgb8* image();  // height rows of width pixels, top row first
-
-// The 8-bit value a framebuffer stores for a colour component.
-std::uint8_t to8(float f);
-
-// What was registered with GLUT; the idle function is null when
-// unregistered.
-struct callbacks {
-    void (*display)();
-    void (*reshape)(int, int);
-    void (*keyboard)(unsigned char, int, int);
-    void (*special)(int, int, int);
-    void (*idle)();
-};
-const callbacks& registered();
-int redisplays();  // glutPostRedisplay calls since reset
-
-// The argument count pointer and vector that glutInit was last given.
-struct init_args {
-    int* argc;
-    char** argv;
-};
-const init_args& glut_init_args();
-
-// Reports a break of the call protocol. Defined apart from the stand-in so
-// that each program linking it chooses what a failure does: the tests fail
-// the running test (standin_fail.cpp), a build tool stops.
-void fail(const std::string& what);
-
-// One glyph of a bitmap font: how far it moves the raster position to the
-// right, and the pixels it sets, as (x, y) offsets from the raster position
-// with y growing downward.
-struct glyph {
-    int advance;
-    std::vector<std::pair<int, int>> ink;
-};
-
-// With a font of 256 glyphs, one per byte, glutBitmapCharacter also paints
-// its glyph into the image in the colour the raster position took, clipped
-// to the frame, and advances the raster position. Without one (null, the
-// default) text is only recorded. The font stays across reset().
-void use_font(const std::vector<glyph>* font);
+// softgl's picture, its 8-bit colour values, what was registered with GLUT
+// and the redisplays asked for (softgl.h).
+using softgl::callbacks;
+using softgl::glut_init_args;
+using softgl::image;
+using softgl::init_args;
+using softgl::pixel;
+using softgl::redisplays;
+using softgl::registered;
+using softgl::to8;
 
 // Fails the running test if a block of points is still open.
 void expect_closed(const char* where);

@@ -15,7 +15,6 @@
 
 #include "app/window.h"
 #include "harness.h"
-#include "png.h"
 #include "xrun.h"
 
 namespace {
@@ -23,69 +22,31 @@ namespace {
 using standin::rgb8;
 using xw::picture;
 
-constexpr rgb8 grey{80, 80, 80};  // the clear colour 0.3125 in 8 bits
-
-// The 9x15 font as the real freeglut draws it; taken once per process.
-std::vector<standin::glyph> font;
-
 // The stand-in's picture of a view, in a window of width x height: the
-// 800x600 frame at the top left, grey beyond it, cut where the window ends.
+// 800x600 frame at the top left, background beyond it, cut where the
+// window ends.
 picture expected(const std::string& form, int tilt, int azimuth, int width = 800, int height = 600)
 {
-    standin::use_font(&font);
     init();
     resize(800, 600);
     set_view(form, tilt, azimuth);
     draw_frame();
-    picture p{width, height, std::vector<rgb8>(static_cast<std::size_t>(width) * height, grey)};
+    picture p{width, height, std::vector<rgb8>(static_cast<std::size_t>(width) * height, xw::background)};
     for (int y = 0; y < height && y < standin::height; ++y)
         for (int x = 0; x < width && x < standin::width; ++x)
             p.px[y * width + x] = standin::pixel(x, y);
     return p;
 }
 
-void save(const picture& p, const std::string& path)
-{
-    write_png(path, &p.px[0].r, p.width, p.height);
-}
-
-// Exact comparison. On a difference, saves the expected and the observed
-// picture and a difference image (differing pixels red, the rest dimmed)
-// and says where they are.
-::testing::AssertionResult same_picture(const picture& observed, const picture& want, const std::string& name)
+// The window's picture is the expected one, of the same size and exactly
+// (same_picture).
+::testing::AssertionResult same_window(const picture& observed, const picture& want, const std::string& name)
 {
     if (observed.width != want.width || observed.height != want.height)
         return ::testing::AssertionFailure() << name << ": window is " << observed.width << "x"
                                              << observed.height << ", expected " << want.width << "x"
                                              << want.height;
-    int diffs = 0;
-    std::size_t first = 0;
-    picture diff = want;
-    for (std::size_t i = 0; i < want.px.size(); ++i) {
-        const rgb8 e = want.px[i];
-        if (observed.px[i] != e) {
-            if (diffs++ == 0)
-                first = i;
-            diff.px[i] = {255, 0, 0};
-        } else {
-            diff.px[i] = {static_cast<std::uint8_t>(e.r / 4), static_cast<std::uint8_t>(e.g / 4),
-                          static_cast<std::uint8_t>(e.b / 4)};
-        }
-    }
-    if (diffs == 0)
-        return ::testing::AssertionSuccess();
-    const std::string e = artifact_path(name + "-expected.png");
-    const std::string o = artifact_path(name + "-observed.png");
-    const std::string d = artifact_path(name + "-diff.png");
-    save(want, e);
-    save(observed, o);
-    save(diff, d);
-    const rgb8 a = want.px[first], b = observed.px[first];
-    return ::testing::AssertionFailure()
-           << name << ": " << diffs << " pixels differ; first at (" << first % want.width << ", "
-           << first / want.width << ") expected (" << +a.r << ", " << +a.g << ", " << +a.b << ") observed ("
-           << +b.r << ", " << +b.g << ", " << +b.b << ")\n  pictures: " << e << "\n            " << o
-           << "\n            " << d;
+    return same_picture(observed.px.data(), want.px.data(), want.width, want.height, name);
 }
 
 // Every child has been reaped: no process of the test is left behind.
@@ -104,15 +65,12 @@ protected:
         expect_no_children();
     }
 
-    // Starts the viewer in a server of its own; with the font, first takes
-    // the glyphs from freeglut in the same server.
-    ::testing::AssertionResult start(bool with_font)
+    // Starts the viewer in a server of its own.
+    ::testing::AssertionResult start()
     {
         v = std::make_unique<xw::viewer>();
         std::string why;
         if (!xw::start_server(v->x, why))
-            return ::testing::AssertionFailure() << why;
-        if (with_font && font.empty() && !xw::capture_font(v->x, font, why))
             return ::testing::AssertionFailure() << why;
         if (!xw::start_viewer_in(v->x, v->proc, v->win, why))
             return ::testing::AssertionFailure() << why;
@@ -218,13 +176,13 @@ class Picture : public Viewer, public ::testing::WithParamInterface<scenario> {}
 TEST_P(Picture, WindowEqualsStandIn)
 {
     const scenario& s = GetParam();
-    ASSERT_TRUE(start(true));
+    ASSERT_TRUE(start());
     ASSERT_TRUE(keys(s.keys, s.held));
     if (s.held) {
         EXPECT_EQ(frames(), 1) << "frames drawn for keys that all came before the next one";
     }
     const picture got = xw::grab_stable(v->x, v->win);
-    EXPECT_TRUE(same_picture(got, expected(s.form, s.tilt, s.azimuth), s.name))
+    EXPECT_TRUE(same_window(got, expected(s.form, s.tilt, s.azimuth), s.name))
         << "keys \"" << s.keys << "\", view \"" << s.form << "\" tilt " << s.tilt << " azimuth " << s.azimuth;
 }
 
@@ -254,7 +212,7 @@ class Resize : public Viewer, public ::testing::WithParamInterface<sizecase> {};
 TEST_P(Resize, KeepsPictureSizeAndPlaceAndRepaints)
 {
     const sizecase& c = GetParam();
-    ASSERT_TRUE(start(true));
+    ASSERT_TRUE(start());
     xw::paint_marker(v->x, v->win);
     frames();
     const xw::cpu before = xw::cpu_of(v->proc.pid);
@@ -265,7 +223,7 @@ TEST_P(Resize, KeepsPictureSizeAndPlaceAndRepaints)
     EXPECT_GE(frames(), 1) << c.name << ": whole frames drawn after the resize";
     const picture got = xw::grab_stable(v->x, v->win);
     EXPECT_TRUE(xw::marker_repainted(got)) << c.name << ": the window was not repainted";
-    EXPECT_TRUE(same_picture(got, expected("", 75, 0, c.width, c.height), c.name));
+    EXPECT_TRUE(same_window(got, expected("", 75, 0, c.width, c.height), c.name));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, Resize, ::testing::ValuesIn(sizes),
@@ -313,7 +271,7 @@ class Key : public Viewer, public ::testing::WithParamInterface<keycase> {};
 TEST_P(Key, DrawsAFrameOnlyWhenItChangesSomething)
 {
     const keycase& c = GetParam();
-    ASSERT_TRUE(start(false));
+    ASSERT_TRUE(start());
     ASSERT_TRUE(keys(c.before));
     const long long frame = repaint();
 
@@ -340,7 +298,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, Key, ::testing::ValuesIn(keycases),
 
 TEST_F(Viewer, IdleAfterTheFirstFrameUsesNoCpu)
 {
-    ASSERT_TRUE(start(false));
+    ASSERT_TRUE(start());
     const xw::cpu before = xw::cpu_of(v->proc.pid);
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     const xw::cpu after = xw::cpu_of(v->proc.pid);
@@ -356,7 +314,7 @@ class Quit : public Viewer, public ::testing::WithParamInterface<const char*> {}
 
 TEST_P(Quit, EndsTheProcessAtOnceWithStatus0)
 {
-    ASSERT_TRUE(start(false));
+    ASSERT_TRUE(start());
     const long long area = xw::drawn(v->x, v->drawing);
     std::string why;
     ASSERT_TRUE(xw::send_keys(v->x, GetParam(), why)) << why;
@@ -406,37 +364,61 @@ TEST_F(Viewer, KeyListOnStderrAlsoWithoutADisplay)
 
 // The font -------------------------------------------------------------------
 
-// The 9x15 font has an ascent of 12 rows and a descent of 3 and is 9
-// columns wide: at raster position (x, y) a glyph's pixels lie in columns
-// x..x+8 and rows y-11..y+3, the bottom of a capital on row y.
-TEST_F(Viewer, GlyphsSitOnTheBaselineAtTheRasterPosition)
+// The capture reads each glyph from its own cell, relative to its own
+// raster position: freeglut's 9x15 font has an ascent of 12 rows and a
+// descent of 3 and is 9 columns wide, so a capture that is right puts the
+// bottom of a capital on the raster row, a descender below it, every
+// printable glyph at a place of its own and all of it in the 9x15 box (or
+// the capture fails).
+TEST_F(Viewer, GlyphCaptureReadsEachGlyphAtItsRasterPosition)
 {
     v = std::make_unique<xw::viewer>();
     std::string why;
     ASSERT_TRUE(xw::start_server(v->x, why)) << why;
-    std::vector<standin::glyph> f;
+    static softgl::glyph f[256];
     ASSERT_TRUE(xw::capture_font(v->x, f, why)) << why;
-    for (int c = 1; c < 256; ++c) {
-        EXPECT_EQ(f[c].advance, 9) << "byte " << c;
-        for (const auto& [dx, dy] : f[c].ink) {
-            EXPECT_TRUE(dx >= 0 && dx <= 8 && dy >= -11 && dy <= 3)
-                << "byte " << c << " has a pixel at offset (" << dx << ", " << dy << ")";
-        }
-    }
     const auto rows = [&](int c) {
         int top = 99, bottom = -99;
-        for (const auto& [dx, dy] : f[c].ink) {
-            top = std::min(top, dy);
-            bottom = std::max(bottom, dy);
-        }
+        for (int r = 0; r < softgl::glyph_rows; ++r)
+            if (f[c].rows[r]) {
+                top = std::min(top, r - softgl::glyph_ascent);
+                bottom = std::max(bottom, r - softgl::glyph_ascent);
+            }
         return std::pair{top, bottom};
     };
-    EXPECT_EQ(rows('H').second, 0) << "H stands on the raster row";
+    const auto same = [&](int a, int b) {
+        return std::equal(f[a].rows, f[a].rows + softgl::glyph_rows, f[b].rows);
+    };
+    for (int c = 1; c < 256; ++c)
+        EXPECT_EQ(f[c].advance, 9) << "byte " << c;
+    for (int c = '!'; c <= '~'; ++c) {
+        EXPECT_NE(rows(c).second, -99) << "byte " << c << " has no pixel";
+        for (int d = '!'; d < c; ++d)
+            EXPECT_FALSE(same(c, d)) << "bytes " << c << " and " << d << " read alike";
+    }
+    EXPECT_EQ(rows('H'), std::pair(-9, 0)) << "H stands on the raster row";
     EXPECT_EQ(rows('E').second, 0) << "E stands on the raster row";
     EXPECT_GT(rows('g').second, 0) << "g reaches below it";
-    EXPECT_TRUE(f[' '].ink.empty()) << "space draws nothing";
-    EXPECT_FALSE(f[0xB0].ink.empty()) << "0xB0 is the degree sign";
+    EXPECT_EQ(rows(' ').second, -99) << "space draws nothing";
     EXPECT_LT(rows(0xB0).second, -4) << "the degree sign sits high";
+}
+
+// softgl's kept font table is freeglut's font, glyph by glyph.
+TEST_F(Viewer, KeptFontIsFreeglutsFont)
+{
+    v = std::make_unique<xw::viewer>();
+    std::string why;
+    ASSERT_TRUE(xw::start_server(v->x, why)) << why;
+    static softgl::glyph f[256];
+    ASSERT_TRUE(xw::capture_font(v->x, f, why)) << why;
+    for (int c = 0; c < 256; ++c) {
+        const softgl::glyph& kept = softgl::font9x15[c];
+        EXPECT_EQ(+kept.advance, +f[c].advance) << "advance of byte " << c << " (make font writes the table anew)";
+        for (int r = 0; r < softgl::glyph_rows; ++r)
+            EXPECT_EQ(kept.rows[r], f[c].rows[r])
+                << "byte " << c << ", row " << r - softgl::glyph_ascent << " from the raster row"
+                << " (make font writes the table anew)";
+    }
 }
 
 }  // namespace

@@ -437,10 +437,9 @@ namespace {
 // Between the text (columns 0..260) and the solid and its axes (columns
 // 350..650): background in every view.
 constexpr int mark_x = 290, mark_y = 200, mark_size = 8;
-constexpr standin::rgb8 mark_colour{1, 254, 3};
-constexpr standin::rgb8 background{80, 80, 80};
+constexpr softgl::rgb8 mark_colour{1, 254, 3};
 
-bool marker_all(const picture& p, standin::rgb8 c)
+bool marker_all(const picture& p, softgl::rgb8 c)
 {
     if (p.width < mark_x + mark_size || p.height < mark_y + mark_size)
         return false;
@@ -548,7 +547,7 @@ bool press(viewer& v, const std::string& keys, bool held, std::string& why)
 
 // The font -------------------------------------------------------------------
 
-bool capture_font(const server& s, std::vector<standin::glyph>& font, std::string& why)
+bool capture_font(const server& s, softgl::glyph (&font)[256], std::string& why)
 {
     process helper;
     if (!launch(helper, {GLYPHS_BINARY}, {display_env(s), "ASAN_OPTIONS=detect_leaks=0"}, why))
@@ -574,24 +573,36 @@ bool capture_font(const server& s, std::vector<standin::glyph>& font, std::strin
         return false;
     }
     std::istringstream advances(helper.outtext);
-    font.assign(256, {});
     for (int c = 0; c < 256; ++c) {
-        standin::glyph& g = font[c];
-        if (!(advances >> g.advance)) {
-            why = "the glyph helper gave too few advances";
+        softgl::glyph& g = font[c];
+        g = {};
+        int advance;
+        if (!(advances >> advance) || advance < 0 || advance > 255) {
+            why = "the glyph helper gave no advance from 0 to 255 for byte " + std::to_string(c);
             return false;
         }
+        g.advance = static_cast<std::uint8_t>(advance);
+        // The whole cell is read, so that a pixel outside the glyph's box
+        // shows.
         const int x0 = c % sheet::columns * sheet::cell, y0 = c / sheet::columns * sheet::cell;
         for (int y = y0; y < y0 + sheet::cell; ++y)
             for (int x = x0; x < x0 + sheet::cell; ++x) {
-                const standin::rgb8 v = p.at(x, y);
-                if (v == standin::rgb8{255, 255, 255})
-                    g.ink.emplace_back(x - sheet::origin_x(c), y - sheet::origin_y(c));
-                else if (v != standin::rgb8{0, 0, 0}) {
+                const softgl::rgb8 v = p.at(x, y);
+                if (v == softgl::rgb8{0, 0, 0})
+                    continue;
+                const int d = x - sheet::origin_x(c), r = y - sheet::origin_y(c) + softgl::glyph_ascent;
+                if (v != softgl::rgb8{255, 255, 255}) {
                     why = "the glyph sheet has a pixel neither black nor white at (" + std::to_string(x) +
                           ", " + std::to_string(y) + ")";
                     return false;
                 }
+                if (d < 0 || d >= softgl::glyph_columns || r < 0 || r >= softgl::glyph_rows) {
+                    why = "byte " + std::to_string(c) + " has a pixel outside its 9x15 box, at (" +
+                          std::to_string(d) + ", " + std::to_string(r - softgl::glyph_ascent) +
+                          ") from the raster position";
+                    return false;
+                }
+                g.rows[r] = static_cast<std::uint16_t>(g.rows[r] | 0x100 >> d);
             }
     }
     return true;

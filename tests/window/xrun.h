@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "standin.h"
+#include "softgl/softgl.h"
 
 namespace xw {
 
@@ -17,10 +17,13 @@ namespace xw {
 // for a loaded machine; nothing waits this long when things work.
 inline constexpr double patience = 30;
 
+// The background: the clear colour 0.3125, which the window stores as 80.
+inline constexpr softgl::rgb8 background{80, 80, 80};
+
 struct picture {
     int width = 0, height = 0;
-    std::vector<standin::rgb8> px;  // rows top first
-    standin::rgb8 at(int x, int y) const { return px[y * width + x]; }
+    std::vector<softgl::rgb8> px;  // rows top first
+    softgl::rgb8 at(int x, int y) const { return px[y * width + x]; }
 };
 
 // A child process with pipes from its standard output and error. Stopped
@@ -120,8 +123,9 @@ bool press(viewer& v, const std::string& keys, bool held, std::string& why);
 bool start_viewer_in(const server& s, process& proc, Window& win, std::string& why);
 
 // The 9x15 font as the real freeglut draws it, taken from the glyph
-// helper's window in s: 256 glyphs, their pixels as offsets from the raster
-// position. Checks that the sheet holds only its two colours.
-bool capture_font(const server& s, std::vector<standin::glyph>& font, std::string& why);
+// helper's window in s: 256 glyphs in the layout of softgl's font table.
+// Fails if the sheet holds a colour other than its two, or a glyph a pixel
+// outside its 9x15 box.
+bool capture_font(const server& s, softgl::glyph (&font)[256], std::string& why);
 
 }  // namespace xw

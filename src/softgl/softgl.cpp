@@ -1,0 +1,206 @@
+// Software GL and GLUT: an in-memory frame of points and bitmap text.
+#include "softgl/softgl.h"
+
+#include <GL/glut.h>
+
+#include <cmath>
+
+namespace softgl {
+namespace {
+
+rgb8 frame[height * width];
+rgb8 clear_colour{0, 0, 0};
+rgb8 current{255, 255, 255};
+bool inblock;
+bool points;  // the open block is one of points
+int postings;
+int rasterx, rastery;  // where the next glyph goes
+rgb8 rastercolour;     // the colour the raster position took
+callbacks cbs;
+init_args initargs;
+const observer* obs;
+
+void put(int x, int y, rgb8 c)
+{
+    if (x >= 0 && x < width && y >= 0 && y < height)
+        frame[y * width + x] = c;
+}
+
+}  // namespace
+
+const rgb8* image() { return frame; }
+rgb8 pixel(int x, int y) { return frame[y * width + x]; }
+
+std::uint8_t to8(float f)
+{
+    const float c = f < 0 ? 0 : f > 1 ? 1 : f;
+    return static_cast<std::uint8_t>(std::lround(c * 255.0f));
+}
+
+void reset()
+{
+    for (rgb8& p : frame)
+        p = {0, 0, 0};
+    current = {255, 255, 255};
+    rasterx = rastery = 0;
+    rastercolour = current;
+    inblock = points = false;
+    postings = 0;
+}
+
+rgb8 colour() { return current; }
+bool in_block() { return inblock; }
+const callbacks& registered() { return cbs; }
+int redisplays() { return postings; }
+const init_args& glut_init_args() { return initargs; }
+void observe(const observer* o) { obs = o; }
+
+}  // namespace softgl
+
+using namespace softgl;
+
+namespace {
+
+// Runs the observer's hook of a call, if there is one.
+template <class F, class... A>
+void hook(F observer::*f, A... a)
+{
+    if (obs && obs->*f)
+        (obs->*f)(a...);
+}
+
+}  // namespace
+
+// GL ---------------------------------------------------------------------
+
+void glClearColor(GLfloat r, GLfloat g, GLfloat b, GLfloat a)
+{
+    hook(&observer::glClearColor, r, g, b, a);
+    clear_colour = {to8(r), to8(g), to8(b)};
+}
+
+void glClear(GLbitfield mask)
+{
+    hook(&observer::glClear, mask);
+    if (mask & GL_COLOR_BUFFER_BIT)
+        for (rgb8& p : frame)
+            p = clear_colour;
+}
+
+void glViewport(GLint x, GLint y, GLsizei w, GLsizei h) { hook(&observer::glViewport, x, y, w, h); }
+void glLoadIdentity() { hook(&observer::glLoadIdentity); }
+
+void glOrtho(GLdouble l, GLdouble r, GLdouble b, GLdouble t, GLdouble n, GLdouble f)
+{
+    hook(&observer::glOrtho, l, r, b, t, n, f);
+}
+
+void glPointSize(GLfloat size) { hook(&observer::glPointSize, size); }
+
+void glBegin(GLenum mode)
+{
+    hook(&observer::glBegin, mode);
+    inblock = true;
+    points = mode == GL_POINTS;
+}
+
+void glEnd()
+{
+    hook(&observer::glEnd);
+    inblock = points = false;
+}
+
+void glColor4f(GLfloat r, GLfloat g, GLfloat b, GLfloat a)
+{
+    hook(&observer::glColor4f, r, g, b, a);
+    current = {to8(r), to8(g), to8(b)};
+}
+
+void glVertex2i(GLint x, GLint y)
+{
+    hook(&observer::glVertex2i, x, y);
+    if (points)
+        put(x, y, current);
+}
+
+void glRasterPos2i(GLint x, GLint y)
+{
+    hook(&observer::glRasterPos2i, x, y);
+    rasterx = x;
+    rastery = y;
+    rastercolour = current;
+}
+
+void glFlush() { hook(&observer::glFlush); }
+
+// GLUT -------------------------------------------------------------------
+
+void* glutBitmap9By15;
+
+void glutBitmapCharacter(void* font, int character)
+{
+    hook(&observer::glutBitmapCharacter, font, character);
+    if (font != GLUT_BITMAP_9_BY_15 || character < 0 || character > 255)
+        return;
+    const glyph& g = font9x15[character];
+    for (int r = 0; r < glyph_rows; ++r)
+        for (int d = 0; d < glyph_columns; ++d)
+            if (g.rows[r] & (0x100 >> d))
+                put(rasterx + d, rastery + r - glyph_ascent, rastercolour);
+    rasterx += g.advance;
+}
+
+void glutInitWindowPosition(int x, int y) { hook(&observer::glutInitWindowPosition, x, y); }
+void glutInitWindowSize(int w, int h) { hook(&observer::glutInitWindowSize, w, h); }
+
+void glutInit(int* argc, char** argv)
+{
+    hook(&observer::glutInit, argc, argv);
+    initargs = {argc, argv};
+}
+
+void glutInitDisplayMode(unsigned int mode) { hook(&observer::glutInitDisplayMode, mode); }
+
+int glutCreateWindow(const char* title)
+{
+    hook(&observer::glutCreateWindow, title);
+    return 1;
+}
+
+void glutDisplayFunc(void (*f)())
+{
+    hook(&observer::glutDisplayFunc, f);
+    cbs.display = f;
+}
+
+void glutReshapeFunc(void (*f)(int, int))
+{
+    hook(&observer::glutReshapeFunc, f);
+    cbs.reshape = f;
+}
+
+void glutKeyboardFunc(void (*f)(unsigned char, int, int))
+{
+    hook(&observer::glutKeyboardFunc, f);
+    cbs.keyboard = f;
+}
+
+void glutSpecialFunc(void (*f)(int, int, int))
+{
+    hook(&observer::glutSpecialFunc, f);
+    cbs.special = f;
+}
+
+void glutIdleFunc(void (*f)())
+{
+    hook(&observer::glutIdleFunc, f);
+    cbs.idle = f;
+}
+
+void glutPostRedisplay()
+{
+    hook(&observer::glutPostRedisplay);
+    ++postings;
+}
+
+void glutMainLoop() { hook(&observer::glutMainLoop); }
