@@ -23,7 +23,8 @@ release:
 run: release
 	./build/release/hslview
 
-test:
+# The page's tests run the page that make web builds.
+test: web
 	scripts/deps.sh test
 	$(call configure,build/test,-DCMAKE_BUILD_TYPE=RelWithDebInfo -DHSLVIEW_TESTS=ON -DHSLVIEW_SANITIZE=ON)
 	cmake --build build/test -j $(JOBS)

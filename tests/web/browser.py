@@ -136,8 +136,11 @@ class Browser:
     def canvas(self):
         """The canvas as RGB bytes, rows top first."""
         data = self.driver.execute_script(
-            'const d = document.getElementById("view").getContext("2d")'
-            '.getImageData(0, 0, 800, 600).data; let s = "";'
+            # Through a copy: reading the page's own canvas again and again
+            # would make Chromium warn on the console.
+            'const copy = document.createElement("canvas"); copy.width = 800; copy.height = 600;'
+            'const c = copy.getContext("2d"); c.drawImage(document.getElementById("view"), 0, 0);'
+            'const d = c.getImageData(0, 0, 800, 600).data; let s = "";'
             'for (let i = 0; i < d.length; i += 0x8000)'
             '  s += String.fromCharCode.apply(null, d.subarray(i, i + 0x8000));'
             'return btoa(s);')

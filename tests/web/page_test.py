@@ -79,7 +79,9 @@ def bits(x):
     return struct.pack('<d', x).hex()
 
 
-class Page(unittest.TestCase):
+class Viewer(unittest.TestCase):
+    """A private browser with the page; from file:// unless a subclass
+    sets url."""
     url = None
 
     def setUp(self):
@@ -95,7 +97,8 @@ class Page(unittest.TestCase):
     def check_picture(self, keys, name):
         want = browser.expected(FRAMES, browser.expand(keys), self.tmp.name)
         failure = browser.compare(self.browser.canvas(), want, 'web-' + name)
-        self.assertIsNone(failure, failure)
+        if failure:
+            self.fail(failure)
 
     def check_states(self, states):
         for name, keys in states:
@@ -108,6 +111,9 @@ class Page(unittest.TestCase):
     def check_console_clean(self):
         for level, text in self.browser.console():
             self.assertNotIn(level, ('SEVERE', 'WARNING'), text)
+
+
+class Page(Viewer):
 
     def test_forms(self):
         """Eight forms, gamma and axes, each pixel for pixel."""
@@ -144,7 +150,7 @@ class Page(unittest.TestCase):
             'for (const key of arguments[0])'
             '  document.dispatchEvent(new KeyboardEvent("keydown", {key: key, bubbles: true}));',
             ['p', 'ArrowLeft', 'ArrowLeft', 'a'])
-        s = self.browser.settle(4 + 0)
+        s = self.browser.settle(4)
         self.assertEqual(s['frames'], before + 1)
         self.check_picture(['p', 'left', 'left', 'a'], 'burst-one-frame')
 
@@ -231,13 +237,18 @@ class Page(unittest.TestCase):
                 x.web_special(101);
             }
             return out;''')
+        wrong = []
         for name, table in got.items():
             for deg, (c, s) in enumerate(table):
                 r = deg * 3.14159265 / 180
-                self.assertEqual((c, s), (bits(math.cos(r)), bits(math.sin(r))), '%s %d' % (name, deg))
+                if (c, s) != (bits(math.cos(r)), bits(math.sin(r))):
+                    wrong.append('%s %d: cos %s sin %s, desktop %s %s'
+                                 % (name, deg, c, s, bits(math.cos(r)), bits(math.sin(r))))
+        self.assertEqual(len(got['azimuth']) + len(got['tilt']), 360 + 181)
+        self.assertEqual(wrong, [], '%d angles differ' % len(wrong))
 
 
-class Served(Page):
+class Served(Viewer):
     """The same page from a static web server on 127.0.0.1."""
 
     def setUp(self):
@@ -253,14 +264,6 @@ class Served(Page):
         self.browser.settle(3)
         self.check_picture(['P', 'T', 'left'], 'served-keys')
         self.assertEqual(self.browser.console(), [('INFO', browser.KEYLIST.rstrip('\n'))])
-
-
-def load_tests(loader, tests, pattern):
-    # Served runs only its own test; the others are Page's.
-    suite = unittest.TestSuite()
-    suite.addTests(loader.loadTestsFromTestCase(Page))
-    suite.addTest(Served('test_served'))
-    return suite
 
 
 if __name__ == '__main__':
