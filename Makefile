@@ -30,7 +30,7 @@ test: web
 	cmake --build build/test -j $(JOBS)
 	ctest --test-dir build/test --output-on-failure -j $(JOBS)
 
-bench:
+bench: web
 	scripts/deps.sh bench
 	$(call configure,build/bench,-DCMAKE_BUILD_TYPE=Release -DHSLVIEW_BENCH=ON)
 	cmake --build build/bench -j $(JOBS)
@@ -48,12 +48,13 @@ package: release
 	scripts/deps.sh package
 	cmake --build build/release --target package
 
-screenshots:
+screenshots: web
 	scripts/deps.sh test
 	$(call configure,build/test,-DCMAKE_BUILD_TYPE=RelWithDebInfo -DHSLVIEW_TESTS=ON -DHSLVIEW_SANITIZE=ON)
 	cmake --build build/test -j $(JOBS) --target window_shots
 	mkdir -p docs/images
 	./build/test/tests/window/window_shots docs/images
+	/usr/bin/python3 tests/web/shot_main.py build/web docs/images/web-page.png
 
 font:
 	scripts/deps.sh test
