@@ -34,18 +34,22 @@ FORMS = [
     ('axes-wireframe-prism', ['a', 'W', 'P']),
     ('axes-from-below', ['A', 'P', 'up*40']),
 ]
-VIEWS = [
+TILTS = [
     ('tilt-0', ['down*75']),
     ('tilt-90', ['up*15']),
     ('tilt-91', ['up*16']),
     ('tilt-180', ['up*105']),
     ('tilt-past-180', ['up*110']),
     ('tilt-past-0', ['down*80']),
+]
+# Each key draws a frame here, so the long runs are in Wireframe, whose
+# frames are the quickest.
+AZIMUTHS = [
     ('right-at-0', ['right']),
-    ('lefts-360', ['P', 'left*360']),
+    ('lefts-360', ['W', 'A', 'left*360']),
     # Angles whose sine or cosine the page's C library rounds otherwise.
     ('tilt-72-azimuth-15', ['down*3', 'left*15']),
-    ('tilt-113-azimuth-222', ['P', 'up*38', 'right*138']),
+    ('tilt-113-azimuth-222', ['W', 'P', 'up*38', 'right*138']),
 ]
 # Keys that change nothing, each after keys that lead to where it changes
 # nothing: no frame may be drawn. The last group the page itself ignores.
@@ -119,10 +123,14 @@ class Page(Viewer):
         """Eight forms, gamma and axes, each pixel for pixel."""
         self.check_states(FORMS)
 
-    def test_views(self):
-        """Tilts at and past their limits, the azimuth's wrap and angles
-        whose sine or cosine the page's C library rounds otherwise."""
-        self.check_states(VIEWS)
+    def test_tilts(self):
+        """Tilts at and past their limits."""
+        self.check_states(TILTS)
+
+    def test_azimuths(self):
+        """The azimuth's wrap both ways, and angles whose sine or cosine
+        the page's C library rounds otherwise."""
+        self.check_states(AZIMUTHS)
 
     def test_no_frame(self):
         """Keys that change nothing draw no frame."""
