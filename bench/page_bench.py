@@ -3,7 +3,9 @@ the heaviest view (Surface, Prism, Solid), real Left and Right key events
 turn the view back and forth, and the page's own clock gives, per frame,
 the module's frame (idle and display), the copy into RGBA, the canvas
 update, their sum, and the time from the key event to the canvas
-updated. Prints the medians in ms as CSV lines:
+updated. The first frames are left out: the browser runs the module's
+code unoptimised at first and swaps in its optimised code over the first
+ten frames or so. Prints the medians in ms as CSV lines:
   page/NAME/PART,MEDIAN
 
   page_bench.py PAGE_DIR [FRAMES]
@@ -18,6 +20,7 @@ import browser  # noqa: E402
 
 VIEWS = [('start_surface_pyramid_solid', []), ('heaviest_surface_prism_solid', ['P'])]
 PARTS = ['fromKey', 'total', 'frame', 'rgba', 'canvas']
+warmup = 16
 
 
 def main():
@@ -30,12 +33,12 @@ def main():
             b.press(keys)
             taken = b.settle(len(keys))['keys']
             times = {p: [] for p in PARTS}
-            for i in range(frames + 2):
+            for i in range(warmup + frames):
                 b.press(['left' if i % 2 == 0 else 'right'])
                 taken += 1
                 last = b.settle(taken)['last']
-                if i < 2:
-                    continue  # the first frames warm up the compiled code
+                if i < warmup:
+                    continue
                 for p in PARTS:
                     times[p].append(last[p])
             for p in PARTS:

@@ -14,7 +14,7 @@
 namespace {
 
 // The picture as the canvas takes it: 4 bytes a pixel, alpha opaque.
-std::uint8_t rgba[softgl::width * softgl::height * 4];
+std::uint32_t rgba[softgl::width * softgl::height];
 
 // The angle cache as the desktop has it. This C library's cos and sin
 // differ from the desktop's in the last bit for some angles; the library
@@ -84,14 +84,13 @@ EXPORT(web_frame) int web_frame()
 // The picture in RGBA, rows top first; returns where it is.
 EXPORT(web_rgba) const std::uint8_t* web_rgba()
 {
+    // One 32-bit store a pixel, bytes in memory order R, G, B, A (the
+    // module's memory is little-endian).
     const softgl::rgb8* px = softgl::image();
-    for (int i = 0; i < softgl::width * softgl::height; ++i) {
-        rgba[4 * i] = px[i].r;
-        rgba[4 * i + 1] = px[i].g;
-        rgba[4 * i + 2] = px[i].b;
-        rgba[4 * i + 3] = 255;
-    }
-    return rgba;
+    for (int i = 0; i < softgl::width * softgl::height; ++i)
+        rgba[i] = 0xff000000u | static_cast<std::uint32_t>(px[i].b) << 16 |
+                  static_cast<std::uint32_t>(px[i].g) << 8 | px[i].r;
+    return reinterpret_cast<const std::uint8_t*>(rgba);
 }
 
 // The angle cache, for the page's tests: 0 cp, 1 sp, 2 ct, 3 st.
