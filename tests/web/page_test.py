@@ -216,6 +216,24 @@ class Page(Viewer):
                                   'no viewer after reloading')
                 self.check_picture([], 'quit-reloaded')
 
+    def test_layout(self):
+        """The title; the canvas 1:1 in a wide window, scaled down with its
+        shape and pixelated sampling in a narrow one; a button for each
+        key."""
+        self.open()
+        d = self.browser.driver
+        self.assertEqual(d.title, 'HSL color model')
+        size = 'const r = document.getElementById("view").getBoundingClientRect(); return [r.width, r.height];'
+        self.assertEqual(d.execute_script(size), [800, 600])
+        self.assertEqual(d.execute_script(
+            'return getComputedStyle(document.getElementById("view")).imageRendering;'), 'pixelated')
+        self.assertEqual(len(d.find_elements('css selector', '#keys button')), len(BUTTONS))
+        d.set_window_size(500, 900)
+        self.browser.wait(lambda s: d.execute_script(size)[0] < 800, 'canvas not scaled down')
+        w, h = d.execute_script(size)
+        self.assertLessEqual(w, 500)
+        self.assertAlmostEqual(h, w * 0.75, delta=1)
+
     def test_console(self):
         """The key list goes to the console at start-up, and nothing else."""
         self.open()
