@@ -15,7 +15,7 @@ bool inblock;
 bool points;  // the open block is one of points
 int postings;
 int rasterx, rastery;  // where the next glyph goes
-rgb8 rastercolour;     // the colour the raster position took
+rgb8 rastercolour{255, 255, 255};  // the colour the raster position took
 callbacks cbs;
 init_args initargs;
 const observer* obs;

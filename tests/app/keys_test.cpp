@@ -4,7 +4,6 @@
 #include <GL/glut.h>
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -16,13 +15,6 @@
 #include "harness.h"
 
 namespace {
-
-static_assert(GLUT_KEY_LEFT == 100 && GLUT_KEY_UP == 101 && GLUT_KEY_RIGHT == 102 &&
-                  GLUT_KEY_DOWN == 103,
-              "arrow key codes");
-
-double cosdeg(int deg) { return std::cos(deg * 3.14159265 / 180); }
-double sindeg(int deg) { return std::sin(deg * 3.14159265 / 180); }
 
 // Everything a key may change. The cache holds values no angle has, so a
 // cache recomputed when its angle did not change shows.
@@ -155,47 +147,84 @@ TEST(Keys, EveryCharacterCode)
 
 TEST(Keys, EverySpecialKeyCode)
 {
-    struct angles {
+    // The arrows, one row each: from a tilt and an azimuth, the key, and
+    // the angles after it. A key that changes no angle asks for no frame.
+    struct arrow {
         int ith, iph;
+        int code;
+        int want_ith, want_iph;
     };
-    const angles starts[] = {{0, 0}, {1, 1}, {75, 0}, {90, 180}, {179, 358}, {180, 359}, {100, 200}};
+    constexpr int left = GLUT_KEY_LEFT, right = GLUT_KEY_RIGHT, up = GLUT_KEY_UP, down = GLUT_KEY_DOWN;
+    const arrow arrows[] = {
+        // Left: the azimuth one up, 359 wraps to 0.
+        {75, 0, left, 75, 1},
+        {1, 1, left, 1, 2},
+        {100, 200, left, 100, 201},
+        {179, 358, left, 179, 359},
+        {180, 359, left, 180, 0},
+        {0, 359, left, 0, 0},
+        {0, 0, left, 0, 1},
+        {90, 180, left, 90, 181},
+        // Right: the azimuth one down, 0 wraps to 359.
+        {75, 0, right, 75, 359},
+        {0, 0, right, 0, 359},
+        {1, 1, right, 1, 0},
+        {100, 200, right, 100, 199},
+        {180, 359, right, 180, 358},
+        {90, 180, right, 90, 179},
+        {179, 358, right, 179, 357},
+        // Up: the tilt one up, and unchanged at 180.
+        {0, 0, up, 1, 0},
+        {75, 0, up, 76, 0},
+        {90, 180, up, 91, 180},
+        {1, 1, up, 2, 1},
+        {100, 200, up, 101, 200},
+        {179, 358, up, 180, 358},
+        {180, 359, up, 180, 359},
+        {180, 0, up, 180, 0},
+        // Down: the tilt one down, and unchanged at 0.
+        {180, 359, down, 179, 359},
+        {75, 0, down, 74, 0},
+        {90, 180, down, 89, 180},
+        {100, 200, down, 99, 200},
+        {179, 358, down, 178, 358},
+        {1, 1, down, 0, 1},
+        {0, 0, down, 0, 0},
+        {0, 359, down, 0, 359},
+    };
+    const auto check = [](int ith, int iph, int code, int want_ith, int want_iph) {
+        const state from = {1, 0, 1, 0, 1, ith, iph, stale, stale, stale, stale};
+        state want = from;
+        want.ith = want_ith;
+        want.iph = want_iph;
+        // Only the cache of an angle that changed is recomputed.
+        if (want_iph != iph) {
+            want.cp = cosdeg(want_iph);
+            want.sp = sindeg(want_iph);
+        }
+        if (want_ith != ith) {
+            want.ct = cosdeg(want_ith);
+            want.st = sindeg(want_ith);
+        }
+        const std::string name = "special key " + std::to_string(code) + " at tilt " + std::to_string(ith) +
+                                 " azimuth " + std::to_string(iph);
+        put(from);
+        const exit_guard guard(name);
+        const bool asked = asks_for_frame([&] { specialkey(code, 5, -5); }, name);
+        EXPECT_EQ(asked, want_ith != ith || want_iph != iph) << name;
+        EXPECT_EQ(show(now()), show(want)) << name;
+    };
+    for (const arrow& a : arrows)
+        check(a.ith, a.iph, a.code, a.want_ith, a.want_iph);
+
+    // Every other code changes nothing, from any angles.
     std::vector<int> codes = {-1, 256, 1000, 0x10000};
     for (int c = 0; c < 256; ++c)
-        codes.push_back(c);
-    for (const angles& a : starts)
-        for (const int code : codes) {
-            const state from = {1, 0, 1, 0, 1, a.ith, a.iph, stale, stale, stale, stale};
-            state want = from;
-            bool frame = false;
-            if (code == 100) {  // left: azimuth up, 359 wraps to 0
-                want.iph = a.iph > 358 ? a.iph - 359 : a.iph + 1;
-                want.cp = cosdeg(want.iph);
-                want.sp = sindeg(want.iph);
-                frame = true;
-            } else if (code == 102) {  // right: azimuth down, 0 wraps to 359
-                want.iph = a.iph < 1 ? a.iph + 359 : a.iph - 1;
-                want.cp = cosdeg(want.iph);
-                want.sp = sindeg(want.iph);
-                frame = true;
-            } else if (code == 101 && a.ith < 180) {  // up: tilt up to 180
-                want.ith = a.ith + 1;
-                want.ct = cosdeg(want.ith);
-                want.st = sindeg(want.ith);
-                frame = true;
-            } else if (code == 103 && a.ith > 0) {  // down: tilt down to 0
-                want.ith = a.ith - 1;
-                want.ct = cosdeg(want.ith);
-                want.st = sindeg(want.ith);
-                frame = true;
-            }
-            const std::string name = "special key " + std::to_string(code) + " at tilt " +
-                                     std::to_string(a.ith) + " azimuth " + std::to_string(a.iph);
-            put(from);
-            const exit_guard guard(name);
-            const bool asked = asks_for_frame([&] { specialkey(code, 5, -5); }, name);
-            EXPECT_EQ(asked, frame) << name;
-            EXPECT_EQ(show(now()), show(want)) << name;
-        }
+        if (c != left && c != right && c != up && c != down)
+            codes.push_back(c);
+    for (const arrow& a : arrows)
+        for (const int code : codes)
+            check(a.ith, a.iph, code, a.ith, a.iph);
 }
 
 TEST(Keys, FullTurnOfLeftArrowsComesBackExactly)

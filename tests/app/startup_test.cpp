@@ -2,7 +2,6 @@
 // arguments handed on, the callbacks, the key list and the default view.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -17,26 +16,6 @@
 
 namespace {
 
-// The cache of an angle in whole degrees, with the program's value of pi.
-double cosdeg(int deg) { return std::cos(deg * 3.14159265 / 180); }
-double sindeg(int deg) { return std::sin(deg * 3.14159265 / 180); }
-
-// Runs the start-up up to the main loop; returns what went to stderr.
-std::string start(int* argc, char** argv)
-{
-    standin::reset();
-    testing::internal::CaptureStderr();
-    bool entered = false;
-    try {
-        run(argc, argv);
-    } catch (const standin::main_loop_entered&) {
-        entered = true;
-    }
-    const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_TRUE(entered) << "start-up did not reach the main loop";
-    return err;
-}
-
 TEST(StartUp, CallsArgumentsAndCallbacks)
 {
     // Angles that start-up must replace.
@@ -47,7 +26,7 @@ TEST(StartUp, CallsArgumentsAndCallbacks)
     char a0[] = "hslview", a1[] = "-geometry", a2[] = "640x480+5+5";
     char* argv[] = {a0, a1, a2, nullptr};
     int argc = 3;
-    const std::string err = start(&argc, argv);
+    const std::string err = start_program(&argc, argv);
 
     const std::vector<std::string> want = {
         "glutInitWindowPosition(100,100)",

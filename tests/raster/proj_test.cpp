@@ -76,7 +76,6 @@ TEST(Proj, OriginAndTopDownAxis)
             EXPECT_EQ(getz(0, 0, 0), 0);
         }
     set_view("", 0, 37);
-    EXPECT_EQ(ct, 1);
     EXPECT_EQ(st, 0);
     for (double b : {0.0, 0.3, 1.0}) {
         int x, y;

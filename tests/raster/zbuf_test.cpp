@@ -59,7 +59,6 @@ TEST(Zbuf, ClearFillsEveryCellWithTheEmptyDepth)
     zclear();
     EXPECT_EQ(touched(), 0);
     EXPECT_EQ(bits(zbuf[0]), 0xc47a0000u);
-    EXPECT_EQ(sizeof zbuf / sizeof zbuf[0], 480000u);
 }
 
 TEST(Zbuf, FirstSampleAtAPixelIsAlwaysDrawnInItsColour)

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -29,18 +30,31 @@ void set_view(const std::string& form, int tilt, int azimuth)
     set_azimuth(azimuth);
 }
 
+std::string start_program(int* argc, char** argv)
+{
+    standin::reset();
+    testing::internal::CaptureStderr();
+    bool entered = false;
+    try {
+        run(argc, argv);
+    } catch (const standin::main_loop_entered&) {
+        entered = true;
+    }
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(entered) << "start-up did not reach the main loop";
+    return err;
+}
+
 std::string start_program()
 {
     static char name[] = "hslview";
     static char* argv[] = {name, nullptr};
     int argc = 1;
-    testing::internal::CaptureStderr();
-    try {
-        run(&argc, argv);
-    } catch (const standin::main_loop_entered&) {
-    }
-    return testing::internal::GetCapturedStderr();
+    return start_program(&argc, argv);
 }
+
+double cosdeg(int deg) { return std::cos(deg * 3.14159265 / 180); }
+double sindeg(int deg) { return std::sin(deg * 3.14159265 / 180); }
 
 void draw_frame()
 {

@@ -28,9 +28,17 @@ void default_view();
 // 'g' gamma curve; e.g. "wpa".
 void set_view(const std::string& form, int tilt, int azimuth);
 
-// Runs the program's whole start-up through the stand-in, as "hslview"
-// with no arguments, up to the main loop; returns what it wrote to stderr.
+// Runs the program's whole start-up through the stand-in, from a fresh
+// record, up to the main loop, with the command line given, or as
+// "hslview" with no arguments; returns what it wrote to stderr. Fails the
+// running test if the start-up did not reach the main loop.
+std::string start_program(int* argc, char** argv);
 std::string start_program();
+
+// The cosine and sine of an angle in whole degrees, from the radian value
+// deg * 3.14159265 / 180: what the view state's cache must hold.
+double cosdeg(int deg);
+double sindeg(int deg);
 
 // Draws one frame through the stand-in, from a fresh record, and checks that
 // it left no block open.

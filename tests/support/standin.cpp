@@ -180,15 +180,38 @@ void main_loop()
     throw main_loop_entered{};
 }
 
-const softgl::observer watch = {
-    clear_color,  clear,          viewport,     load_identity, ortho,
-    point_size,   begin,          end,          color,         vertex,
-    raster_pos,   flush,          bitmap_character,
-    init_window_position,         init_window_size,            init,
-    init_display_mode,            create_window,               display_func,
-    reshape_func, keyboard_func,  special_func, idle_func,     post_redisplay,
-    main_loop,
-};
+softgl::observer make_watch()
+{
+    softgl::observer o{};
+    o.glClearColor = clear_color;
+    o.glClear = clear;
+    o.glViewport = viewport;
+    o.glLoadIdentity = load_identity;
+    o.glOrtho = ortho;
+    o.glPointSize = point_size;
+    o.glBegin = begin;
+    o.glEnd = end;
+    o.glColor4f = color;
+    o.glVertex2i = vertex;
+    o.glRasterPos2i = raster_pos;
+    o.glFlush = flush;
+    o.glutBitmapCharacter = bitmap_character;
+    o.glutInitWindowPosition = init_window_position;
+    o.glutInitWindowSize = init_window_size;
+    o.glutInit = init;
+    o.glutInitDisplayMode = init_display_mode;
+    o.glutCreateWindow = create_window;
+    o.glutDisplayFunc = display_func;
+    o.glutReshapeFunc = reshape_func;
+    o.glutKeyboardFunc = keyboard_func;
+    o.glutSpecialFunc = special_func;
+    o.glutIdleFunc = idle_func;
+    o.glutPostRedisplay = post_redisplay;
+    o.glutMainLoop = main_loop;
+    return o;
+}
+
+const softgl::observer watch = make_watch();
 
 // Every test binary watches from the start, before any test runs.
 const bool watching = (softgl::observe(&watch), true);

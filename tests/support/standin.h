@@ -58,8 +58,9 @@ const std::vector<std::string>& calls();
 // either way.
 void keep_points(bool on);
 
-// Whether anything is recorded at all (the default); off, the stand-in only
-// paints its image and checks the protocol, and allocates nothing.
+// Whether anything is recorded at all (the default); off, softgl still
+// paints its image and the protocol is still checked, and nothing is
+// allocated.
 void record(bool on);
 const std::vector<point>& points();
 const std::vector<block>& blocks();

@@ -1,6 +1,6 @@
 // Layout of the glyph sheet: the window in which the glyph helper draws all
 // 256 glyphs of the 9x15 font through the real freeglut, one per cell, for
-// the window tests to take the font's pixels from.
+// capture_font to read the font's pixels from (make font, the font tests).
 #pragma once
 
 namespace sheet {

@@ -38,15 +38,15 @@ picture expected(const std::string& form, int tilt, int azimuth, int width = 800
     return p;
 }
 
-// The window's picture is the expected one, of the same size and exactly
-// (same_picture).
-::testing::AssertionResult same_window(const picture& observed, const picture& want, const std::string& name)
+// The window's picture is the expected one: of the same size, and alike
+// pixel for pixel as the harness's same_picture compares them.
+::testing::AssertionResult same_picture(const picture& observed, const picture& want, const std::string& name)
 {
     if (observed.width != want.width || observed.height != want.height)
         return ::testing::AssertionFailure() << name << ": window is " << observed.width << "x"
                                              << observed.height << ", expected " << want.width << "x"
                                              << want.height;
-    return same_picture(observed.px.data(), want.px.data(), want.width, want.height, name);
+    return ::same_picture(observed.px.data(), want.px.data(), want.width, want.height, name);
 }
 
 // Every child has been reaped: no process of the test is left behind.
@@ -76,6 +76,16 @@ protected:
             return ::testing::AssertionFailure() << why;
         if (!xw::watch(v->x, v->win, v->drawing))
             return ::testing::AssertionFailure() << "Xvfb has no Damage extension";
+        return ::testing::AssertionSuccess();
+    }
+
+    // Takes the 9x15 font from the real freeglut, in a server of its own.
+    ::testing::AssertionResult capture(softgl::glyph (&font)[256])
+    {
+        v = std::make_unique<xw::viewer>();
+        std::string why;
+        if (!xw::start_server(v->x, why) || !xw::capture_font(v->x, font, why))
+            return ::testing::AssertionFailure() << why;
         return ::testing::AssertionSuccess();
     }
 
@@ -182,7 +192,7 @@ TEST_P(Picture, WindowEqualsStandIn)
         EXPECT_EQ(frames(), 1) << "frames drawn for keys that all came before the next one";
     }
     const picture got = xw::grab_stable(v->x, v->win);
-    EXPECT_TRUE(same_window(got, expected(s.form, s.tilt, s.azimuth), s.name))
+    EXPECT_TRUE(same_picture(got, expected(s.form, s.tilt, s.azimuth), s.name))
         << "keys \"" << s.keys << "\", view \"" << s.form << "\" tilt " << s.tilt << " azimuth " << s.azimuth;
 }
 
@@ -223,7 +233,7 @@ TEST_P(Resize, KeepsPictureSizeAndPlaceAndRepaints)
     EXPECT_GE(frames(), 1) << c.name << ": whole frames drawn after the resize";
     const picture got = xw::grab_stable(v->x, v->win);
     EXPECT_TRUE(xw::marker_repainted(got)) << c.name << ": the window was not repainted";
-    EXPECT_TRUE(same_window(got, expected("", 75, 0, c.width, c.height), c.name));
+    EXPECT_TRUE(same_picture(got, expected("", 75, 0, c.width, c.height), c.name));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, Resize, ::testing::ValuesIn(sizes),
@@ -372,11 +382,8 @@ TEST_F(Viewer, KeyListOnStderrAlsoWithoutADisplay)
 // the capture fails).
 TEST_F(Viewer, GlyphCaptureReadsEachGlyphAtItsRasterPosition)
 {
-    v = std::make_unique<xw::viewer>();
-    std::string why;
-    ASSERT_TRUE(xw::start_server(v->x, why)) << why;
     static softgl::glyph f[256];
-    ASSERT_TRUE(xw::capture_font(v->x, f, why)) << why;
+    ASSERT_TRUE(capture(f));
     const auto rows = [&](int c) {
         int top = 99, bottom = -99;
         for (int r = 0; r < softgl::glyph_rows; ++r)
@@ -406,11 +413,8 @@ TEST_F(Viewer, GlyphCaptureReadsEachGlyphAtItsRasterPosition)
 // softgl's kept font table is freeglut's font, glyph by glyph.
 TEST_F(Viewer, KeptFontIsFreeglutsFont)
 {
-    v = std::make_unique<xw::viewer>();
-    std::string why;
-    ASSERT_TRUE(xw::start_server(v->x, why)) << why;
     static softgl::glyph f[256];
-    ASSERT_TRUE(xw::capture_font(v->x, f, why)) << why;
+    ASSERT_TRUE(capture(f));
     for (int c = 0; c < 256; ++c) {
         const softgl::glyph& kept = softgl::font9x15[c];
         EXPECT_EQ(+kept.advance, +f[c].advance) << "advance of byte " << c << " (make font writes the table anew)";
