@@ -165,7 +165,7 @@
     }
 
     document.addEventListener('keydown', (e) => {
-        if (e.ctrlKey || e.altKey || e.metaKey || e.isComposing)
+        if (stopped || e.ctrlKey || e.altKey || e.metaKey || e.isComposing)
             return;
         // Space on a focused button presses that button.
         if (e.key === ' ' && e.target instanceof HTMLButtonElement)

@@ -292,6 +292,13 @@ class Served(Viewer):
         self.assertEqual(self.browser.console(), [('INFO', browser.KEYLIST.rstrip('\n'))])
 
 
+class Files(unittest.TestCase):
+    def test_size(self):
+        """The page's files together stay within 200 kB."""
+        total = sum(os.path.getsize(os.path.join(PAGE_DIR, f)) for f in os.listdir(PAGE_DIR))
+        self.assertLessEqual(total, 200 * 1000, 'build/web is %d bytes' % total)
+
+
 if __name__ == '__main__':
     if len(sys.argv) < 3:
         sys.exit(__doc__)
