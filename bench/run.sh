@@ -53,17 +53,18 @@ echo
 echo "== Web page frame time: headless Chromium, key event to canvas updated"
 /usr/bin/python3 "$(dirname "$0")/page_bench.py" "$page" > "$dir/page.csv"
 echo
-echo "== Page against desktop (ms, medians): desktop real = display to glFinish in Xvfb;"
-echo "   page = key event to canvas updated, and its parts: the module's frame (idle and"
-echo "   display), the copy into RGBA, putImageData"
+echo "== Page against desktop (ms, medians). desktop: real frame, display to glFinish in"
+echo "   Xvfb, frames back to back. page: key event to canvas updated, with real keys one"
+echo "   at a time (key) and with frames back to back (held); the held frame's parts: the"
+echo "   module's frame (idle and display), the copy into RGBA, putImageData"
 cat "$dir/window.csv" "$dir/page.csv" | awk -F, '
     /^"window\/[^"]*\/program\/[^"]*_median"/ { name = $1; gsub(/"/, "", name); split(name, p, "/"); desk[p[2]] = $3 }
-    /^page\// { split($1, p, "/"); page[p[2], p[3]] = $2; if (!(p[2] in seen)) { seen[p[2]] = 1; order[++n] = p[2] } }
+    /^page\// { split($1, p, "/"); page[p[2], p[3], p[4]] = $2; if (!(p[2] in seen)) { seen[p[2]] = 1; order[++n] = p[2] } }
     END {
-        printf "%-32s %9s %9s %9s %7s %7s\n", "view", "desktop", "page", "module", "rgba", "canvas"
+        printf "%-30s %8s %8s %8s %8s %6s %6s\n", "view", "desktop", "key", "held", "module", "rgba", "canvas"
         for (i = 1; i <= n; i++) {
             v = order[i]; d = v; sub(/^start_/, "default_", d)
-            printf "%-32s %9.2f %9.2f %9.2f %7.2f %7.2f\n", v, desk[d], page[v, "fromKey"],
-                page[v, "frame"], page[v, "rgba"], page[v, "canvas"]
+            printf "%-30s %8.2f %8.2f %8.2f %8.2f %6.2f %6.2f\n", v, desk[d], page[v, "key", "fromKey"],
+                page[v, "held", "fromKey"], page[v, "held", "frame"], page[v, "held", "rgba"], page[v, "held", "canvas"]
         }
     }'
