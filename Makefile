@@ -5,6 +5,7 @@
 # make screenshots  pictures of the real viewer in Xvfb into docs/images
 # make font   softgl's 9x15 font table, src/softgl/font9x15.cpp, taken anew
 #             from the real freeglut in Xvfb
+# make web    build the web page build/web/index.html (WebAssembly)
 
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 
@@ -12,7 +13,7 @@ JOBS := $(shell nproc 2>/dev/null || echo 2)
 configure = test -f $(1)/CMakeCache.txt || gen=$$(command -v ninja >/dev/null && echo "-G Ninja"); \
 	cmake -S . -B $(1) $$gen $(2)
 
-.PHONY: run test bench release package screenshots font
+.PHONY: run test bench release package screenshots font web
 
 release:
 	scripts/deps.sh run
@@ -22,28 +23,38 @@ release:
 run: release
 	./build/release/hslview
 
-test:
+# The page's tests run the page that make web builds.
+test: web
 	scripts/deps.sh test
 	$(call configure,build/test,-DCMAKE_BUILD_TYPE=RelWithDebInfo -DHSLVIEW_TESTS=ON -DHSLVIEW_SANITIZE=ON)
 	cmake --build build/test -j $(JOBS)
 	ctest --test-dir build/test --output-on-failure -j $(JOBS)
 
-bench:
+bench: web
 	scripts/deps.sh bench
 	$(call configure,build/bench,-DCMAKE_BUILD_TYPE=Release -DHSLVIEW_BENCH=ON)
 	cmake --build build/bench -j $(JOBS)
 	cmake --build build/bench --target run-bench
 
+# The page is built by its own CMake project, cross-compiled to wasm32-wasi.
+web:
+	scripts/deps.sh web
+	test -f build/wasm/CMakeCache.txt || gen=$$(command -v ninja >/dev/null && echo "-G Ninja"); \
+	cmake -S web -B build/wasm $$gen -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/web/wasm32-wasi.cmake \
+		-DHSLVIEW_WEB_OUT=$(CURDIR)/build/web
+	cmake --build build/wasm -j $(JOBS)
+
 package: release
 	scripts/deps.sh package
 	cmake --build build/release --target package
 
-screenshots:
+screenshots: web
 	scripts/deps.sh test
 	$(call configure,build/test,-DCMAKE_BUILD_TYPE=RelWithDebInfo -DHSLVIEW_TESTS=ON -DHSLVIEW_SANITIZE=ON)
 	cmake --build build/test -j $(JOBS) --target window_shots
 	mkdir -p docs/images
 	./build/test/tests/window/window_shots docs/images
+	/usr/bin/python3 tests/web/shot_main.py build/web docs/images/web-page.png
 
 font:
 	scripts/deps.sh test

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Runs the benchmarks: the CPU cost of every form's frame, then the real
 # frame time in a private X server (Xvfb with Mesa), and ends with a table
-# of both, the program's frame against the plain procedure's.
-#   bench/run.sh FRAME_BENCH WINDOW_BENCH
+# of both, the program's frame against the plain procedure's. With the
+# built web page, the page's frame time in headless Chromium follows, beside
+# the desktop's real frame.
+#   bench/run.sh FRAME_BENCH WINDOW_BENCH [PAGE_DIR]
 set -euo pipefail
-frame_bench=$1 window_bench=$2
+frame_bench=$1 window_bench=$2 page=${3:-}
 dir=$(mktemp -d)
 xpid=
 trap '[[ -n $xpid ]] && kill $xpid 2>/dev/null; rm -rf "$dir"' EXIT
@@ -43,5 +45,26 @@ cat "$dir/frame.csv" "$dir/window.csv" | awk -F, '
         for (i = 1; i <= count; i++) {
             k = order[i]; p = ms[k, "program"]; e = ms[k, "each_sample"]
             printf "%-46s %9.2f %9.2f %7.2f\n", k, p, e, (e > 0 ? p / e : 0)
+        }
+    }'
+
+[[ -n $page ]] || exit 0
+echo
+echo "== Web page frame time: headless Chromium, key event to canvas updated"
+/usr/bin/python3 "$(dirname "$0")/page_bench.py" "$page" > "$dir/page.csv"
+echo
+echo "== Page against desktop (ms, medians). desktop: real frame, display to glFinish in"
+echo "   Xvfb, frames back to back. page: key event to canvas updated, with real keys one"
+echo "   at a time (key) and with frames back to back (held); the held frame's parts: the"
+echo "   module's frame (idle and display), the copy into RGBA, putImageData"
+cat "$dir/window.csv" "$dir/page.csv" | awk -F, '
+    /^"window\/[^"]*\/program\/[^"]*_median"/ { name = $1; gsub(/"/, "", name); split(name, p, "/"); desk[p[2]] = $3 }
+    /^page\// { split($1, p, "/"); page[p[2], p[3], p[4]] = $2; if (!(p[2] in seen)) { seen[p[2]] = 1; order[++n] = p[2] } }
+    END {
+        printf "%-30s %8s %8s %8s %8s %6s %6s\n", "view", "desktop", "key", "held", "module", "rgba", "canvas"
+        for (i = 1; i <= n; i++) {
+            v = order[i]; d = v; sub(/^start_/, "default_", d)
+            printf "%-30s %8.2f %8.2f %8.2f %8.2f %6.2f %6.2f\n", v, desk[d], page[v, "key", "fromKey"],
+                page[v, "held", "fromKey"], page[v, "held", "frame"], page[v, "held", "rgba"], page[v, "held", "canvas"]
         }
     }'

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Makes sure the Debian packages a make target needs are installed.
-#   scripts/deps.sh run|test|bench|package
+#   scripts/deps.sh run|test|bench|package|web
 # As root, installs what is missing with apt-get; otherwise names the
 # missing packages and the commands that install them, as root or with
 # sudo, and fails.
@@ -12,13 +12,19 @@ tests=(libgtest-dev xvfb libx11-dev libxtst-dev libxdamage-dev libgl1-mesa-dri)
 tests+=(desktop-file-utils appstream man-db dpkg-dev file lintian)
 bench=(libbenchmark-dev xvfb libx11-dev libgl1-mesa-dri)
 package=(dpkg-dev file)
+# the web page: clang's wasm32-wasi target with its C library, C++ headers
+# and runtime, lld's wasm linker; the GL and GLUT headers come with build
+web=(cmake make libgl-dev freeglut3-dev clang lld wasi-libc libc++-dev-wasm32 libclang-rt-dev-wasm32)
+# the page's tests and its benchmark: a headless browser driven by WebDriver
+browser=(chromium chromium-driver python3 python3-selenium)
 
 case "${1:-}" in
 run) want=("${build[@]}") ;;
-test) want=("${build[@]}" "${tests[@]}") ;;
-bench) want=("${build[@]}" "${bench[@]}") ;;
+test) want=("${build[@]}" "${tests[@]}" "${web[@]}" "${browser[@]}") ;;
+bench) want=("${build[@]}" "${bench[@]}" "${web[@]}" "${browser[@]}") ;;
 package) want=("${build[@]}" "${package[@]}") ;;
-*) echo "usage: $0 run|test|bench|package" >&2; exit 2 ;;
+web) want=("${web[@]}") ;;
+*) echo "usage: $0 run|test|bench|package|web" >&2; exit 2 ;;
 esac
 
 if ! command -v dpkg-query >/dev/null; then

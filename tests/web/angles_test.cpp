@@ -1,0 +1,32 @@
+// The web page's angle table against the desktop's C library: every entry
+// is the cosine and sine that set_azimuth and set_tilt compute.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "app/view.h"
+#include "web/angles.h"
+
+namespace {
+
+bool same_bits(double a, double b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+TEST(WebAngles, EveryWholeDegreeIsTheDesktopsCache)
+{
+    for (int deg = 0; deg <= 360; ++deg) {
+        EXPECT_TRUE(same_bits(web::angles[deg].c, std::cos(radians(deg)))) << "cos, degree " << deg;
+        EXPECT_TRUE(same_bits(web::angles[deg].s, std::sin(radians(deg)))) << "sin, degree " << deg;
+        set_azimuth(deg % 360);
+        set_tilt(deg % 181);
+        EXPECT_TRUE(same_bits(web::angles[deg % 360].c, cp) && same_bits(web::angles[deg % 360].s, sp))
+            << "azimuth " << deg % 360;
+        EXPECT_TRUE(same_bits(web::angles[deg % 181].c, ct) && same_bits(web::angles[deg % 181].s, st))
+            << "tilt " << deg % 181;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,72 @@
+// The picture the web page must show after some keys, drawn natively: the
+// program's own start-up through softgl, the keys handed to its callbacks
+// as GLUT hands them over, one frame, and the image written as raw RGB
+// (800x600, 3 bytes a pixel, rows top first) to OUT.
+//   web_frames OUT [KEY...]
+// A KEY is left, right, up or down for an arrow, a single character for
+// that character key, or xHH for the character code HH; KEY*N is KEY N
+// times.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "app/window.h"
+#include "softgl/softgl.h"
+
+namespace {
+
+[[noreturn]] void usage(const char* what)
+{
+    std::fprintf(stderr, "web_frames: %s\nusage: web_frames OUT [KEY...]\n", what);
+    std::exit(2);
+}
+
+void press(const std::string& key)
+{
+    const softgl::callbacks& cb = softgl::registered();
+    static const struct {
+        const char* name;
+        int code;
+    } arrows[] = {{"left", 100}, {"up", 101}, {"right", 102}, {"down", 103}};
+    for (const auto& a : arrows)
+        if (key == a.name)
+            return cb.special(a.code, 0, 0);
+    if (key.size() == 1)
+        return cb.keyboard(static_cast<unsigned char>(key[0]), 0, 0);
+    if (key.size() == 3 && key[0] == 'x')
+        return cb.keyboard(static_cast<unsigned char>(std::strtol(key.c_str() + 1, nullptr, 16)), 0, 0);
+    usage(("unknown key " + key).c_str());
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2)
+        usage("no output file");
+    static char name[] = "hslview";
+    static char* args[] = {name, nullptr};
+    int n = 1;
+    start(&n, args);
+    softgl::registered().reshape(softgl::width, softgl::height);
+
+    for (int i = 2; i < argc; ++i) {
+        std::string key = argv[i];
+        int times = 1;
+        if (const auto star = key.find('*'); star != std::string::npos && star > 0) {
+            times = std::atoi(key.c_str() + star + 1);
+            key.resize(star);
+        }
+        for (int t = 0; t < times; ++t)
+            press(key);
+    }
+    softgl::registered().display();
+
+    std::FILE* f = std::fopen(argv[1], "wb");
+    if (!f)
+        usage("cannot write the output file");
+    const std::size_t size = sizeof(softgl::rgb8) * softgl::width * softgl::height;
+    const bool ok = std::fwrite(softgl::image(), 1, size, f) == size;
+    return std::fclose(f) == 0 && ok ? 0 : 1;
+}

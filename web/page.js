@@ -1,0 +1,253 @@
+// The page layer: runs the viewer's WebAssembly module, hands it the keys
+// and the buttons, and copies its picture to the canvas when it drew one.
+//
+// The module is the desktop program's library with the software renderer
+// in place of GL and GLUT. The page plays GLUT's part: the idle callback's
+// registration becomes one pending animation frame, in which the module
+// runs idle and, if that asked for a redisplay, draws the frame.
+(function () {
+    'use strict';
+
+    const width = 800, height = 600;
+
+    // GLUT's codes of the arrow keys.
+    const arrows = { ArrowLeft: 100, ArrowUp: 101, ArrowRight: 102, ArrowDown: 103 };
+
+    const canvas = document.getElementById('view');
+    const context = canvas.getContext('2d');
+    const status = document.getElementById('status');
+    const buttons = Array.from(document.querySelectorAll('#keys button'));
+
+    // What the page has done, for whoever looks: frames drawn, keys handed
+    // to the viewer, whether a frame is pending, whether the viewer has
+    // stopped, and the times of the last frame in milliseconds (the module's
+    // frame, the copy into RGBA, the canvas update, all three, and from the
+    // first key of the frame to the canvas updated).
+    const state = { frames: 0, keys: 0, pending: false, stopped: false, last: null, exports: null };
+    window.hslview = state;
+
+    let exports = null;
+    let memory = null;
+    let picture = null;      // ImageData on the module's RGBA buffer
+    let request = 0;         // the pending animation frame, 0 if none
+    let firstKey = null;     // when the first key since the last frame came
+    let stopped = false;
+
+    // The viewer's exit(): a page cannot end its process, so the call into
+    // the module is unwound instead, and the page stops the viewer.
+    class Exit {
+        constructor(code) { this.code = code; }
+    }
+
+    // Text the module writes to its standard output or error stream, by
+    // whole lines, to the console. The bytes are Latin-1.
+    let pendingText = '';
+    function write(bytes) {
+        for (const b of bytes)
+            pendingText += String.fromCharCode(b);
+        const end = pendingText.lastIndexOf('\n');
+        if (end < 0)
+            return;
+        console.log(pendingText.slice(0, end));
+        pendingText = pendingText.slice(end + 1);
+    }
+
+    // The few WASI calls its C library makes: writes to the two output
+    // streams and exit. Any other call answers ENOSYS.
+    function wasi(module) {
+        const calls = {
+            fd_write(fd, iovs, count, written) {
+                const view = new DataView(memory.buffer);
+                let total = 0;
+                for (let i = 0; i < count; ++i) {
+                    const base = view.getUint32(iovs + 8 * i, true);
+                    const length = view.getUint32(iovs + 8 * i + 4, true);
+                    if (fd === 1 || fd === 2)
+                        write(new Uint8Array(memory.buffer, base, length));
+                    total += length;
+                }
+                view.setUint32(written, total, true);
+                return 0;
+            },
+            proc_exit(code) {
+                throw new Exit(code);
+            },
+        };
+        const imports = {};
+        for (const imp of WebAssembly.Module.imports(module)) {
+            if (imp.kind !== 'function')
+                continue;
+            imports[imp.module] = imports[imp.module] || {};
+            imports[imp.module][imp.name] = calls[imp.name] || (() => 52);
+        }
+        return imports;
+    }
+
+    function say(text, stoppedClass) {
+        status.textContent = text;
+        status.className = stoppedClass ? 'stopped' : '';
+    }
+
+    // Stops the viewer for good: no more frames, keys or button presses.
+    function stop() {
+        stopped = true;
+        state.stopped = true;
+        if (request)
+            cancelAnimationFrame(request);
+        request = 0;
+        state.pending = false;
+        release();
+        for (const b of buttons)
+            b.disabled = true;
+        say('The viewer has stopped. Reload the page to start it again.', true);
+    }
+
+    // One call into the module; the viewer's exit stops the page.
+    function call(f, ...args) {
+        try {
+            return f(...args);
+        } catch (e) {
+            if (e instanceof Exit) {
+                stop();
+                return 0;
+            }
+            throw e;
+        }
+    }
+
+    // After each call into the module: a registered idle callback is one
+    // pending animation frame, an unregistered one none.
+    function schedule() {
+        const want = !stopped && exports.web_pending() !== 0;
+        if (want && !request)
+            request = requestAnimationFrame(frame);
+        else if (!want && request) {
+            cancelAnimationFrame(request);
+            request = 0;
+        }
+        state.pending = request !== 0;
+    }
+
+    function frame() {
+        request = 0;
+        state.pending = false;
+        const t0 = performance.now();
+        const drawn = call(exports.web_frame);
+        if (stopped)
+            return;
+        if (drawn) {
+            const t1 = performance.now();
+            const rgba = exports.web_rgba();
+            const t2 = performance.now();
+            if (!picture || picture.data.buffer !== memory.buffer)
+                picture = new ImageData(new Uint8ClampedArray(memory.buffer, rgba, width * height * 4), width, height);
+            context.putImageData(picture, 0, 0);
+            const t3 = performance.now();
+            state.frames += 1;
+            state.last = { frame: t1 - t0, rgba: t2 - t1, canvas: t3 - t2, total: t3 - t0,
+                           fromKey: firstKey === null ? null : t3 - firstKey };
+            firstKey = null;
+        }
+        schedule();
+    }
+
+    // A key for the viewer: a character code for keyboard, or a GLUT
+    // special-key code for specialkey.
+    function press(special, code, when) {
+        if (stopped || !exports)
+            return;
+        if (firstKey === null)
+            firstKey = when;
+        state.keys += 1;
+        call(special ? exports.web_special : exports.web_key, code);
+        if (!stopped)
+            schedule();
+    }
+
+    document.addEventListener('keydown', (e) => {
+        if (stopped || e.ctrlKey || e.altKey || e.metaKey || e.isComposing)
+            return;
+        // Space on a focused button presses that button.
+        if (e.key === ' ' && e.target instanceof HTMLButtonElement)
+            return;
+        let special = false, code;
+        if (e.key in arrows) {
+            special = true;
+            code = arrows[e.key];
+        } else if (e.key === 'Escape') {
+            code = 27;
+        } else if (e.key.length === 1 && e.key.charCodeAt(0) < 256) {
+            code = e.key.charCodeAt(0);
+        } else {
+            return;
+        }
+        e.preventDefault();
+        press(special, code, e.timeStamp);
+    });
+
+    // The buttons. An arrow held down repeats like a held key: once at
+    // once, then after a pause at a key's repeat rate.
+    const repeatDelay = 400, repeatEvery = 35;
+    let holdTimer = 0, holdButton = null;
+
+    function release() {
+        clearTimeout(holdTimer);
+        clearInterval(holdTimer);
+        holdTimer = 0;
+        holdButton = null;
+    }
+
+    for (const b of buttons) {
+        const special = b.dataset.special !== undefined;
+        const code = Number(special ? b.dataset.special : b.dataset.key);
+        const send = () => press(special, code, performance.now());
+        b.addEventListener('contextmenu', (e) => e.preventDefault());
+        if (!special) {
+            b.addEventListener('click', send);
+            continue;
+        }
+        b.addEventListener('pointerdown', (e) => {
+            if (e.button !== 0)
+                return;
+            e.preventDefault();
+            release();
+            holdButton = b;
+            b.setPointerCapture(e.pointerId);
+            send();
+            holdTimer = setTimeout(() => {
+                holdTimer = setInterval(() => { if (holdButton === b) send(); }, repeatEvery);
+            }, repeatDelay);
+        });
+        for (const type of ['pointerup', 'pointercancel', 'lostpointercapture'])
+            b.addEventListener(type, () => { if (holdButton === b) release(); });
+        // Enter or Space on a focused arrow button: one step a press.
+        b.addEventListener('click', (e) => { if (e.detail === 0) send(); });
+    }
+
+    function decode(base64) {
+        const text = atob(base64);
+        const bytes = new Uint8Array(text.length);
+        for (let i = 0; i < text.length; ++i)
+            bytes[i] = text.charCodeAt(i);
+        return bytes;
+    }
+
+    async function main() {
+        const module = await WebAssembly.compile(decode(window.hslviewWasm));
+        const instance = await WebAssembly.instantiate(module, wasi(module));
+        exports = instance.exports;
+        memory = exports.memory;
+        state.exports = exports;
+        exports._initialize();
+        say('Arrow keys turn the view; W, S, P, T, A, 1 and 0 switch modes, as the buttons do. ESC or Q stops the viewer.');
+        call(exports.web_start);
+        if (!stopped)
+            schedule();
+    }
+
+    main().catch((e) => {
+        console.error(e);
+        stop();
+        say('The viewer could not start in this browser: ' + e.message, true);
+    });
+})();
