@@ -24,32 +24,41 @@ run: release
 	./build/release/hslview
 
 # The page's tests run the page that make web builds.
-test: web
+test:
 	scripts/deps.sh test
+	$(build-web)
 	$(call configure,build/test,-DCMAKE_BUILD_TYPE=RelWithDebInfo -DHSLVIEW_TESTS=ON -DHSLVIEW_SANITIZE=ON)
 	cmake --build build/test -j $(JOBS)
 	ctest --test-dir build/test --output-on-failure -j $(JOBS)
 
-bench: web
+bench:
 	scripts/deps.sh bench
+	$(build-web)
 	$(call configure,build/bench,-DCMAKE_BUILD_TYPE=Release -DHSLVIEW_BENCH=ON)
 	cmake --build build/bench -j $(JOBS)
 	cmake --build build/bench --target run-bench
 
 # The page is built by its own CMake project, cross-compiled to wasm32-wasi.
-web:
-	scripts/deps.sh web
+# The targets that use it check its packages together with their own, so
+# that whatever is missing is named at once.
+define build-web
 	test -f build/wasm/CMakeCache.txt || gen=$$(command -v ninja >/dev/null && echo "-G Ninja"); \
 	cmake -S web -B build/wasm $$gen -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/web/wasm32-wasi.cmake \
 		-DHSLVIEW_WEB_OUT=$(CURDIR)/build/web
 	cmake --build build/wasm -j $(JOBS)
+endef
+
+web:
+	scripts/deps.sh web
+	$(build-web)
 
 package: release
 	scripts/deps.sh package
 	cmake --build build/release --target package
 
-screenshots: web
+screenshots:
 	scripts/deps.sh test
+	$(build-web)
 	$(call configure,build/test,-DCMAKE_BUILD_TYPE=RelWithDebInfo -DHSLVIEW_TESTS=ON -DHSLVIEW_SANITIZE=ON)
 	cmake --build build/test -j $(JOBS) --target window_shots
 	mkdir -p docs/images
