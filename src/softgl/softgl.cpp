@@ -35,7 +35,12 @@ rgb8 pixel(int x, int y) { return frame[y * width + x]; }
 std::uint8_t to8(float f)
 {
     const float c = f < 0 ? 0 : f > 1 ? 1 : f;
-    return static_cast<std::uint8_t>(std::lround(c * 255.0f));
+    // Rounded to the nearest, halves up, as lround would but without a call
+    // into the C library, which the web page's build makes slowly: the
+    // fraction is taken off exactly, so nothing rounds before the test.
+    const float x = c * 255.0f;
+    const float whole = std::floor(x);
+    return static_cast<std::uint8_t>(x - whole >= 0.5f ? whole + 1 : whole);
 }
 
 void reset()
