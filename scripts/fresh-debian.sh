@@ -103,7 +103,7 @@ base=$(cd "$base" && pwd)
 [[ $base != *[[:space:]]* ]] || die "the folder's path has white space: $base"
 root=$(mktemp -d "$base/hslview-$release-XXXXXX") || die "cannot make a folder in $base"
 [[ -n $log ]] || log=$root.log
-: >"$log" || die "cannot write $log"
+: >"$log" || { rmdir "$root"; die "cannot write $log"; }
 
 # Results of the steps, for the summary at the end.
 steps=() results=()

@@ -125,6 +125,9 @@
             cancelAnimationFrame(request);
             request = 0;
         }
+        // A key that asked for no frame is not the start of the next one.
+        if (!want)
+            firstKey = null;
         state.pending = request !== 0;
     }
 

@@ -34,7 +34,7 @@ rgb8 pixel(int x, int y) { return frame[y * width + x]; }
 
 std::uint8_t to8(float f)
 {
-    const float c = f < 0 ? 0 : f > 1 ? 1 : f;
+    const float c = f > 0 ? (f < 1 ? f : 1) : 0;  // NaN too goes to 0
     // Rounded to the nearest, halves up, as lround would but without a call
     // into the C library, which the web page's build makes slowly: the
     // fraction is taken off exactly, so nothing rounds before the test.

@@ -51,7 +51,8 @@ const rgb8* image();
 rgb8 pixel(int x, int y);  // 0 <= x < width, 0 <= y < height
 
 // The 8-bit value the image stores for a colour component: f clamped to
-// [0, 1], times 255, rounded to the nearest integer.
+// [0, 1] (NaN counts as 0), times 255, rounded to the nearest integer,
+// halves up.
 std::uint8_t to8(float f);
 
 // Paints the image black, makes white the current colour, puts the raster

@@ -6,6 +6,7 @@
 #include <GL/glut.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -36,13 +37,13 @@ TEST(Softgl, ColourValuesRoundToTheNearest8BitValue)
         float f;
         int want;
     };
-    // f * 255, rounded; outside [0, 1] clamped first.
+    // f * 255, rounded; outside [0, 1] clamped first, NaN as 0.
     const row rows[] = {
         {0.0f, 0},   {1.0f, 255}, {0.3125f, 80},  // 79.6875
         {0.8f, 204},                               // 204.000003
         {0.5f, 128},                               // 127.5: halves round up
         {0.2f, 51},  {0.6f, 153}, {1.0f / 255, 1}, {0.4f / 255, 0}, {0.6f / 255, 1},
-        {-0.25f, 0}, {1.5f, 255},
+        {-0.25f, 0}, {1.5f, 255}, {std::nanf(""), 0},
     };
     for (const row& r : rows)
         EXPECT_EQ(softgl::to8(r.f), r.want) << r.f;

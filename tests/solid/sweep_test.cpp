@@ -311,6 +311,8 @@ void find_winner(const sample& p, double a, double b, double c)
 {
     int x, y;
     proj(&x, &y, a, b, c);
+    if (static_cast<unsigned>(x) >= zcols || static_cast<unsigned>(y) >= zrows)
+        return;  // off the frame: no pixel to have won
     const int cell = x * zrows + y;
     if (winners.tags[cell] == 0 || winners.found[cell])
         return;
