@@ -9,9 +9,10 @@
 
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 
-# configure DIR ARGS: Ninja when present, unless DIR was set up otherwise.
+# configure DIR ARGS [SOURCE]: the CMake project in SOURCE (default: this
+# one) set up in DIR; Ninja when present, unless DIR was set up otherwise.
 configure = test -f $(1)/CMakeCache.txt || gen=$$(command -v ninja >/dev/null && echo "-G Ninja"); \
-	cmake -S . -B $(1) $$gen $(2)
+	cmake -S $(or $(3),.) -B $(1) $$gen $(2)
 
 .PHONY: run test bench release package screenshots font web
 
@@ -42,9 +43,8 @@ bench:
 # The targets that use it check its packages together with their own, so
 # that whatever is missing is named at once.
 define build-web
-	test -f build/wasm/CMakeCache.txt || gen=$$(command -v ninja >/dev/null && echo "-G Ninja"); \
-	cmake -S web -B build/wasm $$gen -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/web/wasm32-wasi.cmake \
-		-DHSLVIEW_WEB_OUT=$(CURDIR)/build/web
+	$(call configure,build/wasm,-DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/web/wasm32-wasi.cmake \
+		-DHSLVIEW_WEB_OUT=$(CURDIR)/build/web,web)
 	cmake --build build/wasm -j $(JOBS)
 endef
 

@@ -38,8 +38,8 @@ using geometry_reader = geometry (*)(const char* text);
 // The command line goes to glutInit unchanged. With a reader, a -geometry
 // option is also read, and where glutInit took from it a window that cannot
 // be opened, the window is requested again after glutInit: a size the
-// option leaves out keeps 800x600, a width or height is limited to 1 pixel
-// and to the screen, and offsets from the right or bottom count with that
+// option leaves out keeps 800x600, a width or height is kept between 1 pixel
+// and the screen's size, and offsets from the right or bottom count with that
 // size. (freeglut takes a size even from a geometry without one, and a size
 // beyond the screen opens a window that the GL cannot draw.)
 void start(int* argc, char** argv, geometry_reader read = nullptr);

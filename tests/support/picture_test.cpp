@@ -20,10 +20,10 @@ class PictureComparison : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        char dir[] = "/tmp/hslview-picture-XXXXXX";
-        ASSERT_NE(mkdtemp(dir), nullptr);
+        std::string dir = ::testing::TempDir() + "hslview-picture-XXXXXX";
+        ASSERT_NE(mkdtemp(&dir[0]), nullptr);
         where = dir;
-        setenv("HSLVIEW_ARTIFACTS", dir, 1);
+        setenv("HSLVIEW_ARTIFACTS", dir.c_str(), 1);
     }
     void TearDown() override
     {

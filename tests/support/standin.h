@@ -59,8 +59,8 @@ const std::vector<std::string>& calls();
 void keep_points(bool on);
 
 // Whether anything is recorded at all (the default); off, softgl still
-// paints its image and the protocol is still checked, and nothing is
-// allocated.
+// paints its image and the protocol is still checked (but for text before
+// any raster position, which needs the record), and nothing is allocated.
 void record(bool on);
 const std::vector<point>& points();
 const std::vector<block>& blocks();

@@ -375,8 +375,8 @@ TEST_F(Viewer, KeyListOnStderrAlsoWithoutADisplay)
 // The font -------------------------------------------------------------------
 
 // The capture reads each glyph from its own cell, relative to its own
-// raster position: freeglut's 9x15 font has an ascent of 12 rows and a
-// descent of 3 and is 9 columns wide, so a capture that is right puts the
+// raster position: freeglut's 9x15 font reaches 11 rows above the raster
+// row and 3 below it and is 9 columns wide, so a capture that is right puts the
 // bottom of a capital on the raster row, a descender below it, every
 // printable glyph at a place of its own and all of it in the 9x15 box (or
 // the capture fails).

@@ -1,0 +1,24 @@
+# The library's sources, relative to src/, for both builds: the desktop's
+# links hslcore against the real GL and GLUT, the web page's compiles it
+# with softgl into one WebAssembly module.
+set(hslcore_sources
+  app/keys.cpp
+  app/view.cpp
+  app/window.cpp
+  overlay/text.cpp
+  raster/gline.cpp
+  raster/rgb.cpp
+  raster/zbuf.cpp
+  solid/axes.cpp
+  solid/caps.cpp
+  solid/frame.cpp
+  solid/hexagon.cpp
+  solid/lightness.cpp
+  solid/pages.cpp
+  solid/shell.cpp
+  solid/sweep.cpp
+)
+set(softgl_sources
+  softgl/softgl.cpp
+  softgl/font9x15.cpp
+)
