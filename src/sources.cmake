@@ -17,6 +17,7 @@ set(hslcore_sources
   solid/pages.cpp
   solid/shell.cpp
   solid/sweep.cpp
+  solid/tag.cpp
 )
 set(softgl_sources
   softgl/softgl.cpp
