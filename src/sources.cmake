@@ -3,6 +3,8 @@
 # with softgl into one WebAssembly module.
 set(hslcore_sources
   app/keys.cpp
+  app/options.cpp
+  app/redraw.cpp
   app/view.cpp
   app/window.cpp
   overlay/text.cpp

@@ -2,8 +2,9 @@
 // colour of each part of the solid.
 #include "solid/frame.h"
 
-#include <GL/glut.h>
+#include <GL/gl.h>
 
+#include "app/redraw.h"
 #include "app/view.h"
 #include "overlay/text.h"
 #include "raster/zbuf.h"
@@ -75,7 +76,7 @@ void frame(row_fn plot)
     if (axis == 1)
         axes_front();
     glFlush();
-    glutIdleFunc(nullptr);
+    frame_drawn();
 }
 
 void display()

@@ -4,9 +4,9 @@
 
 #include "solid/sweep.h"
 
-// Draws a whole frame from scratch, then unregisters the idle callback so
-// that nothing more is drawn until the view state changes or the window
-// needs repainting. Each row of the solid is plotted with plot_row, which
+// Draws a whole frame from scratch, then ends the request for it
+// (frame_drawn), so that nothing more is drawn until the view state changes
+// or the window needs repainting. Each row of the solid is plotted with plot_row, which
 // keeps each pixel's winning sample by its tag; each covered pixel then
 // goes to GL once, in its winner's colour.
 void display();
