@@ -21,6 +21,11 @@ set(hslcore_sources
   solid/sweep.cpp
   solid/tag.cpp
 )
+# The cosine and sine of whole degrees, by the C library: the desktop's.
+# The web page links its own table instead (web/trig.cpp).
+set(hslcore_trig_sources
+  app/trig.cpp
+)
 set(softgl_sources
   softgl/softgl.cpp
   softgl/font9x15.cpp
