@@ -48,7 +48,7 @@ TEST(StartUp, CallsArgumentsAndCallbacks)
     const std::string err = start_program(&argc, argv);
 
     EXPECT_EQ(standin::calls(), startup_calls);
-    EXPECT_EQ(err, keylist);
+    EXPECT_EQ(err, keylist());
 
     // The command line goes to GLUT as it came.
     EXPECT_EQ(standin::glut_init_args().argc, &argc);
@@ -92,7 +92,7 @@ TEST(StartUp, WithAGeometryTheWindowIsRequestedAgainAfterGlutInit)
     int argc = 3;
     read_texts.clear();
     standin::set_screen(1024, 768);
-    EXPECT_EQ(start_program(&argc, argv, read_parts), keylist);
+    EXPECT_EQ(start_program(&argc, argv, read_parts), keylist());
     // The same start-up, with the window requested again right after glutInit.
     std::vector<std::string> want = startup_calls;
     want.insert(want.begin() + 3, {"glutGet(GLUT_SCREEN_WIDTH)", "glutGet(GLUT_SCREEN_HEIGHT)",
