@@ -12,6 +12,7 @@
 
 #include "app/view.h"
 #include "app/window.h"
+#include "plain.h"
 #include "solid/frame.h"
 
 namespace {

@@ -1,10 +1,13 @@
-// Software depth buffer: per-frame reset and the depth-tested point plot.
+// Software depth buffer: per-frame reset, the depth-tested plots and the
+// flush of the kept winners.
 #include "raster/zbuf.h"
 
 #include <GL/gl.h>
 
 #include <algorithm>
 #include <iterator>
+
+#include "raster/vector.h"
 
 float zbuf[zcols * zrows];
 std::uint32_t ztag[zcols * zrows];
@@ -30,14 +33,29 @@ void zplot(double a, double b, double c, int r, int g, int bl)
 {
     int x, y;
     proj(&x, &y, a, b, c);
-    if (x < 0 || x >= zcols || y < 0 || y >= zrows)
+    const int cell = zcell(x, y);
+    if (cell < 0)
         return;
-    const double z = getz(a, b, c);
-    float& cell = zbuf[x * zrows + y];
-    if (z > cell) {
+    if (ztest(cell, getz(a, b, c))) {
         set_colour(r, g, bl);
         glVertex2i(x, y);
-        cell = static_cast<float>(z);
+    }
+}
+
+HSL_VECTOR_CLONES void plot_row(int count, double b, const double* a, const double* c, std::uint32_t tag)
+{
+    int cells[zrow_max];
+    double depths[zrow_max];
+    for (int j = 0; j < count; ++j) {
+        int x, y;
+        proj(&x, &y, a[j], b, c[j]);
+        cells[j] = zcell(x, y);
+        depths[j] = getz(a[j], b, c[j]);
+    }
+    for (int j = 0; j < count; ++j) {
+        const int cell = cells[j];
+        if (cell >= 0)
+            zkeep(cell, depths[j], tag | static_cast<std::uint32_t>(j + 1));
     }
 }
 

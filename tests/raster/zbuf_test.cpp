@@ -1,5 +1,6 @@
-// Depth buffer and the depth-tested plot: reset, layout, the strict test in
-// double precision against the float cell, and samples outside the buffer.
+// Depth buffer and the depth-tested plots: reset, layout, the strict test in
+// double precision against the float cell, and samples outside the buffer,
+// for one sample plotted with zplot and for a row kept with plot_row.
 //
 // Most cases look straight down the lightness axis (tilt 0, azimuth 0):
 // there the cosine of the tilt is exactly 1 and its sine exactly 0, so a
@@ -205,6 +206,47 @@ TEST(Zbuf, SampleOutsideTheBufferIsNeitherTestedNorDrawn)
         plot_one(a, 1.0, cc, 255, 255, 255);
         EXPECT_TRUE(standin::points().empty()) << "(" << c.x << ", " << c.y << ")";
         EXPECT_EQ(touched(), 0) << "(" << c.x << ", " << c.y << ")";
+    }
+}
+
+// The off-frame guard of plot_row: samples placed on pixels just past each
+// edge, and far beyond, are neither tested nor kept; a cell index worked
+// out for them would land in a neighbouring column or outside the buffer.
+// Samples on the corner pixels are kept, each with the row's tag and its
+// own counter in the low bits.
+TEST(Zbuf, RowSamplesOutsideTheBufferAreNeitherTestedNorKept)
+{
+    struct pixel {
+        int x, y;
+        bool inside;
+    };
+    const pixel targets[] = {{800, 300, false}, {-1, 300, false},  {400, 600, false},   {400, -1, false},
+                             {799, 600, false}, {800, 0, false},   {5000, 440, false},  {500, -3000, false},
+                             {0, 0, true},      {799, 599, true},  {0, 599, true},      {799, 0, true}};
+    constexpr int n = sizeof targets / sizeof targets[0];
+    set_view("", 0, 0);
+    zclear();
+    double a[n], c[n];
+    for (int j = 0; j < n; ++j) {
+        // Rounding adds 0.5 and truncates toward zero, so a negative
+        // target is reached from one pixel further out.
+        const pixel& p = targets[j];
+        a[j] = ((p.x < 0 ? p.x - 1 : p.x) - 500) / 300.0;
+        c[j] = ((p.y < 0 ? p.y - 1 : p.y) - 440) / 300.0;
+    }
+    const std::uint32_t tag = 0x80a7e000u;
+    plot_row(n, 0.25, a, c, tag);
+    int kept = 0;
+    for (int cell = 0; cell < zcols * zrows; ++cell)
+        kept += ztag[cell] != 0 || zbuf[cell] != zempty;
+    EXPECT_EQ(kept, 4) << "cells touched";
+    for (int j = 1; j <= n; ++j) {
+        const pixel& p = targets[j - 1];
+        if (!p.inside)
+            continue;
+        const int cell = p.x * zrows + p.y;
+        EXPECT_EQ(ztag[cell], tag + j) << "(" << p.x << ", " << p.y << ")";
+        EXPECT_EQ(zbuf[cell], 0.25f) << "(" << p.x << ", " << p.y << ")";
     }
 }
 
