@@ -1,5 +1,6 @@
 # make run    build (Release) and start the viewer
-# make test   build with sanitizers and run every test
+# make test   build with sanitizers and run every test; build with GCC
+#             (Release) and clang too and run the unit tests there
 # make bench  build (Release) and run the benchmarks
 # make package  build (Release) the Debian package build/release/hslview_*.deb
 # make screenshots  pictures of the real viewer in Xvfb into docs/images
@@ -9,12 +10,25 @@
 
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 
+# The web page: make web writes it here, the page's tests and benchmark
+# read it from here.
+web_page := $(CURDIR)/build/web
+
 # configure DIR ARGS [SOURCE]: the CMake project in SOURCE (default: this
-# one) set up in DIR; Ninja when present, unless DIR was set up otherwise.
-configure = test -f $(1)/CMakeCache.txt || gen=$$(command -v ninja >/dev/null && echo "-G Ninja"); \
+# one) set up in DIR, again each time, so that ARGS hold in a folder set up
+# before; Ninja when present, unless DIR was set up otherwise.
+configure = gen=$$(test -f $(1)/CMakeCache.txt || ! command -v ninja >/dev/null || echo "-G Ninja"); \
 	cmake -S $(or $(3),.) -B $(1) $$gen $(2)
 
-.PHONY: run test bench release package screenshots font web
+# The builds with tests, warnings as errors: build/test, sanitized, runs
+# every test and is the one make screenshots and make font use. Two more,
+# as a packager or a contributor builds, GCC's Release and clang's, run
+# the unit tests, not those of the window, the page and the package again.
+tests := -DHSLVIEW_TESTS=ON -DHSLVIEW_WERROR=ON -DHSLVIEW_WEB_PAGE=$(web_page)
+configure-test = $(call configure,build/test,-DCMAKE_BUILD_TYPE=RelWithDebInfo -DHSLVIEW_SANITIZE=ON $(tests))
+unit_tests := -LE 'window|web|package'
+
+.PHONY: run test bench release package screenshots font web test-build test-gcc test-clang
 
 release:
 	scripts/deps.sh run
@@ -24,18 +38,35 @@ release:
 run: release
 	./build/release/hslview
 
-# The page's tests run the page that make web builds.
+# The page's tests run the page that make web builds. The three builds go
+# side by side, each one's output in one piece; the sanitized one's tests
+# follow.
 test:
 	scripts/deps.sh test
 	$(build-web)
-	$(call configure,build/test,-DCMAKE_BUILD_TYPE=RelWithDebInfo -DHSLVIEW_TESTS=ON -DHSLVIEW_SANITIZE=ON)
-	cmake --build build/test -j $(JOBS)
+	$(MAKE) --no-print-directory -j 3 -O test-build test-gcc test-clang
 	ctest --test-dir build/test --output-on-failure -j $(JOBS)
+
+test-build:
+	$(configure-test)
+	cmake --build build/test -j $(JOBS)
+
+test-gcc:
+	$(call configure,build/test-gcc,-DCMAKE_BUILD_TYPE=Release $(tests))
+	cmake --build build/test-gcc -j $(JOBS)
+	ctest --test-dir build/test-gcc --output-on-failure -j $(JOBS) $(unit_tests)
+
+# CMake reads the compiler from CXX when the folder is first set up.
+test-clang: export CXX := clang++
+test-clang:
+	$(call configure,build/test-clang,-DCMAKE_BUILD_TYPE=Release $(tests))
+	cmake --build build/test-clang -j $(JOBS)
+	ctest --test-dir build/test-clang --output-on-failure -j $(JOBS) $(unit_tests)
 
 bench:
 	scripts/deps.sh bench
 	$(build-web)
-	$(call configure,build/bench,-DCMAKE_BUILD_TYPE=Release -DHSLVIEW_BENCH=ON)
+	$(call configure,build/bench,-DCMAKE_BUILD_TYPE=Release -DHSLVIEW_BENCH=ON -DHSLVIEW_WEB_PAGE=$(web_page))
 	cmake --build build/bench -j $(JOBS)
 	cmake --build build/bench --target run-bench
 
@@ -44,7 +75,7 @@ bench:
 # that whatever is missing is named at once.
 define build-web
 	$(call configure,build/wasm,-DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/web/wasm32-wasi.cmake \
-		-DHSLVIEW_WEB_OUT=$(CURDIR)/build/web,web)
+		-DHSLVIEW_WEB_OUT=$(web_page),web)
 	cmake --build build/wasm -j $(JOBS)
 endef
 
@@ -59,14 +90,14 @@ package: release
 screenshots:
 	scripts/deps.sh test
 	$(build-web)
-	$(call configure,build/test,-DCMAKE_BUILD_TYPE=RelWithDebInfo -DHSLVIEW_TESTS=ON -DHSLVIEW_SANITIZE=ON)
+	$(configure-test)
 	cmake --build build/test -j $(JOBS) --target window_shots
 	mkdir -p docs/images
 	./build/test/tests/window/window_shots docs/images
-	/usr/bin/python3 tests/web/shot_main.py build/web docs/images/web-page.png
+	/usr/bin/python3 tests/web/shot_main.py $(web_page) docs/images/web-page.png
 
 font:
 	scripts/deps.sh test
-	$(call configure,build/test,-DCMAKE_BUILD_TYPE=RelWithDebInfo -DHSLVIEW_TESTS=ON -DHSLVIEW_SANITIZE=ON)
+	$(configure-test)
 	cmake --build build/test -j $(JOBS) --target window_font
 	./build/test/tests/window/window_font src/softgl/font9x15.cpp

@@ -9,9 +9,12 @@
 # into it at one commit and runs the make TARGETs in it as root, each as a
 # step of its own (default: test). `run` starts the viewer in a private
 # Xvfb and passes once its window "HSL color model" is open; the other
-# targets pass when make does. Whatever happens, and when interrupted too,
-# the folder's mounts are taken down and the folder is removed. The last
-# lines name each step with passed or failed; the full output is in a log.
+# targets pass when make does. Whatever happens, and when interrupted too
+# (a second Ctrl-C or TERM while it cleans up changes nothing), the
+# folder's mounts are taken down and the folder is removed; were a mount
+# left, the folder would be kept and the mount named. The last lines name
+# each step with passed or failed (a failed debootstrap with what it said
+# last, and the end of its own log above); the full output is in a log.
 #
 # Options:
 #   -r REV      commit or branch to clone (default HEAD); only what is
@@ -127,17 +130,30 @@ step() {
     return "$rc"
 }
 
-# Every mount under the folder, deepest first, taken down lazily: a busy
-# mount is detached at once and freed when its last user is gone. The
-# running step and any process still running inside the folder are ended
-# first, each by its id.
+# Takes down the folder's mounts and removes the folder, whatever signals
+# come meanwhile: they are ignored from here on, and so are they in what
+# this runs. The running step and any process still running inside the
+# folder are ended first, each by its id; then every mount under the folder
+# goes, the last mounted first, lazily where it is busy (detached at once,
+# freed when its last user is gone). A folder with a mount still under it is
+# kept, never removed: the removal would reach into the mounted file system.
 cleanup() {
-    local rc=$? pid m
-    trap - EXIT INT TERM HUP
+    local rc=$? pid m i
+    trap '' INT TERM HUP
+    trap - EXIT
     # The shell's own notes on ended jobs go to the log, not below the
     # summary; this function's messages go to the terminal (3).
     exec 3>&2 2>>"$log"
-    [[ -z $child ]] || kill -TERM -- "-$child" 2>/dev/null
+    if [[ -n $child ]]; then
+        # Its own clean-up first (debootstrap takes down its mounts), then
+        # no more waiting.
+        kill -TERM -- "-$child" 2>/dev/null
+        for i in $(seq 50); do
+            kill -0 -- "-$child" 2>/dev/null || break
+            sleep 0.2
+        done
+        kill -0 -- "-$child" 2>/dev/null && kill -KILL -- "-$child"
+    fi
     # A process inside has the folder as its root directory.
     local sig inside=0
     for sig in TERM KILL; do
@@ -147,12 +163,14 @@ cleanup() {
         done
         [[ $inside -eq 1 && $sig == TERM ]] && sleep 2
     done
-    mounts() { awk -v r="$root" '$2 == r || index($2, r "/") == 1 { print $2 }' /proc/self/mounts | sort -r; }
-    for m in $(mounts); do
-        umount -l "$m" || echo "fresh-debian: cannot unmount $m" >&3
+    # In the order they were mounted, which the kernel's list keeps.
+    mounts() { awk -v r="$root" '$2 == r || index($2, r "/") == 1 { print $2 }' /proc/self/mounts; }
+    for m in $(mounts | tac); do
+        umount "$m" 2>/dev/null || umount -l "$m" || echo "fresh-debian: cannot unmount $m" >&3
     done
     if [[ -n $(mounts) ]]; then
-        echo "fresh-debian: mounts remain under $root; the folder is kept" >&3
+        echo "fresh-debian: mounts remain under $root; the folder is kept, remove it only once none is left:" >&3
+        mounts >&3
     elif [[ $keep -eq 1 ]]; then
         echo "fresh-debian: the folder is kept: $root" >&3
     else
@@ -162,6 +180,7 @@ cleanup() {
 }
 trap cleanup EXIT
 stopped() {
+    trap '' INT TERM HUP
     say "stopped by SIG$1; taking down mounts and folder"
     steps+=("(stopped)") results+=("failed (SIG$1)")
     summary | tee -a "$log"
@@ -207,10 +226,21 @@ say "debootstrap ${args[*]} $release $mirror ${script[*]}"
 # shows anywhere else.
 mount --bind "$root" "$root" && mount --make-private "$root" ||
     { note mounts failed; summary | tee -a "$log"; exit 1; }
+from=$(wc -l <"$log")
 if step debootstrap "${args[@]}" "$release" "$root" "$mirror" "${script[@]}"; then
     note debootstrap "passed ($(elapsed $t))"
 else
-    note debootstrap "failed ($(elapsed $t); a signature error wants a keyring: -k)"
+    # What debootstrap said last (an E: line names what failed), and the
+    # end of its own log, which the folder's removal takes with it.
+    said=$(tail -n +$((from + 1)) "$log")
+    why=$(grep '^E: ' <<<"$said" | tail -1)
+    [[ -n $why ]] || why=$(grep -v '^[[:space:]]*$' <<<"$said" | tail -1)
+    grep -qiE 'unknown key|Release signature|keyring' <<<"$why" && why="$why; a keyring may help: -k"
+    if [[ -s $root/debootstrap/debootstrap.log ]]; then
+        say "the end of debootstrap's log:"
+        tail -n 15 "$root/debootstrap/debootstrap.log" | sed 's/^/    /' | tee -a "$log"
+    fi
+    note debootstrap "failed ($(elapsed $t); ${why:-no message})"
     summary | tee -a "$log"
     exit 1
 fi

@@ -20,14 +20,16 @@ void sample_colour(const sample& p, int* r, int* g, int* bl)
     switch (p.kind) {
     case shell_part:
         face_colour(p.patch, p.h, p.s, p.t, r, g, bl);
-        break;
+        return;
     case page_part:
         page_colour(p.patch, p.h, p.s, p.t, r, g, bl);
-        break;
+        return;
     case cap_part:
-        *r = *g = *bl = cap_grey(p.h);
         break;
     }
+    // A cap's grey; also what a kind outside the three gets (a tag's two
+    // kind bits could name a fourth), so that the colour is always set.
+    *r = *g = *bl = cap_grey(p.h);
 }
 
 namespace {

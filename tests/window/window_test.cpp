@@ -455,6 +455,8 @@ struct placecase {
 const placecase placecases[] = {
     {"PositionOnly", "+5+5", "1280x1024", 5, 5, 800, 600, true},
     {"FromTheBottomRight", "-100-100", "1280x1024", 380, 324, 800, 600, true},
+    {"InTheTopRightCorner", "-0+0", "1280x1024", 480, 0, 800, 600, true},
+    {"InTheBottomLeftCorner", "+0-0", "1280x1024", 0, 424, 800, 600, true},
     {"InTheBottomRightCorner", "-0-0", "1280x1024", 480, 424, 800, 600, true},
     {"XOnly", "+5", "1280x1024", 5, 100, 800, 600, true},
     {"Garbage", "xyz", "1280x1024", 100, 100, 800, 600, true},
