@@ -44,3 +44,55 @@ test('every button is its key; a held arrow repeats like a held key', async (t) 
         await b.checkPicture([...press, `left*${held}`], 'button-held-left');
     });
 });
+
+// Holds the Left button down until its repeat has begun; returns the keys
+// taken so far.
+async function holdLeft() {
+    await b.open();
+    const { x, y } = await b.centre(LEFT);
+    await b.page.mouse.move(x, y);
+    await b.page.mouse.down();
+    const s = await b.wait((s) => s.keys >= 3, 'a held arrow button should repeat');
+    return s.keys;
+}
+
+// Fails unless no step comes for a while, longer than the pause before the
+// repeat and many repeats; then the picture must be Left that many times.
+async function checkStopped(name) {
+    const keys = (await b.state()).keys;
+    await sleep(700);
+    const s = await b.settle((await b.state()).keys);
+    assert.equal(s.keys, keys, `the repeat went on: ${s.keys - keys} steps after ${name}`);
+    await b.checkPicture([`left*${keys}`], 'button-stopped-' + name);
+}
+
+test('a held arrow\'s repeat ends with its press, wherever it ends', async (t) => {
+    await t.test('released over the picture', async () => {
+        await holdLeft();
+        const c = await b.centre('#view');
+        await b.page.mouse.move(c.x, c.y, { steps: 4 });
+        await b.page.mouse.up();
+        await checkStopped('released-elsewhere');
+    });
+    await t.test('another tab in front: the page hidden and out of focus', async () => {
+        await holdLeft();
+        const other = await b.browser.newPage();
+        try {
+            await other.bringToFront();
+            await b.page.waitForFunction(() => document.hidden);
+            await checkStopped('hidden');
+        } finally {
+            await other.close();
+            await b.page.bringToFront();
+            await b.page.mouse.up();
+        }
+    });
+    await t.test('the window loses the focus', async () => {
+        await holdLeft();
+        // A headless window has no focus of the system's to lose; the
+        // browser's blur event is what the page sees when it does.
+        await b.page.evaluate(() => window.dispatchEvent(new FocusEvent('blur')));
+        await checkStopped('blur');
+        await b.page.mouse.up();
+    });
+});
