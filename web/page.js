@@ -150,9 +150,20 @@
             state.last = { frame: t1 - t0, rgba: t2 - t1, canvas: t3 - t2, total: t3 - t0,
                            fromKey: firstKey === null ? null : t3 - firstKey };
             firstKey = null;
+            canvas.setAttribute('aria-label', 'The HSL colour solid: ' + describe());
         }
         schedule();
     }
+
+    // The view in words, as the viewer holds it: the form, Solid or Tree,
+    // Surface or Wireframe, axes and gamma curve, the two angles.
+    function describe() {
+        const v = (which) => exports.web_view(which);
+        return [v(1) ? 'Prism' : 'Pyramid', v(2) ? 'Tree' : 'Solid', v(0) ? 'Surface' : 'Wireframe',
+                v(3) ? 'axes on' : 'axes off', v(4) ? 'gamma curve on' : 'gamma curve off',
+                `tilt ${v(5)}\u00b0`, `azimuth ${v(6)}\u00b0`].join(', ');
+    }
+    state.describe = describe;
 
     // A key for the viewer: a character code for keyboard, or a GLUT
     // special-key code for specialkey.
@@ -167,8 +178,15 @@
             schedule();
     }
 
+    // The viewer takes keys only while it has the focus: the picture or one
+    // of its buttons. The picture has it from the start, so keys work at
+    // once; elsewhere on the page they are the browser's.
+    function takesKeys(target) {
+        return target === canvas || buttons.includes(target);
+    }
+
     document.addEventListener('keydown', (e) => {
-        if (stopped || e.ctrlKey || e.altKey || e.metaKey || e.isComposing)
+        if (stopped || !takesKeys(e.target) || e.ctrlKey || e.altKey || e.metaKey || e.isComposing)
             return;
         // Space on a focused button presses that button.
         if (e.key === ' ' && e.target instanceof HTMLButtonElement)
@@ -254,6 +272,8 @@
         return bytes;
     }
 
+    canvas.focus({ preventScroll: true });
+
     async function main() {
         const module = await WebAssembly.compile(decode(window.hslviewWasm));
         const instance = await WebAssembly.instantiate(module, wasi(module));
@@ -261,7 +281,7 @@
         memory = exports.memory;
         state.exports = exports;
         exports._initialize();
-        say('Arrow keys turn the view; W, S, P, T, A, 1 and 0 switch modes, as the buttons do. ESC or Q stops the viewer.');
+        say('While the picture or a button has the focus, arrow keys turn the view and W, S, P, T, A, 1 and 0 switch modes, as the buttons do. ESC or Q stops the viewer.');
         call(exports.web_start);
         if (!stopped)
             schedule();

@@ -57,12 +57,18 @@ async function holdLeft() {
 }
 
 // Fails unless no step comes for a while, longer than the pause before the
-// repeat and many repeats; then the picture must be Left that many times.
+// repeat and many repeats; returns the steps taken.
 async function checkStopped(name) {
     const keys = (await b.state()).keys;
     await sleep(700);
-    const s = await b.settle((await b.state()).keys);
-    assert.equal(s.keys, keys, `the repeat went on: ${s.keys - keys} steps after ${name}`);
+    const now = (await b.state()).keys;
+    assert.equal(now, keys, `the repeat went on: ${now - keys} steps after ${name}`);
+    return keys;
+}
+
+// The picture must then be Left that many times.
+async function checkPicture(keys, name) {
+    await b.settle(keys);
     await b.checkPicture([`left*${keys}`], 'button-stopped-' + name);
 }
 
@@ -72,27 +78,31 @@ test('a held arrow\'s repeat ends with its press, wherever it ends', async (t) =
         const c = await b.centre('#view');
         await b.page.mouse.move(c.x, c.y, { steps: 4 });
         await b.page.mouse.up();
-        await checkStopped('released-elsewhere');
+        await checkPicture(await checkStopped('released-elsewhere'), 'released-elsewhere');
     });
     await t.test('another tab in front: the page hidden and out of focus', async () => {
         await holdLeft();
         const other = await b.browser.newPage();
+        let keys;
         try {
             await other.bringToFront();
             await b.page.waitForFunction(() => document.hidden);
-            await checkStopped('hidden');
+            keys = await checkStopped('hidden');
         } finally {
             await other.close();
             await b.page.bringToFront();
             await b.page.mouse.up();
         }
+        // A hidden page draws no frames; the last one comes now.
+        await checkPicture(keys, 'hidden');
     });
     await t.test('the window loses the focus', async () => {
         await holdLeft();
         // A headless window has no focus of the system's to lose; the
         // browser's blur event is what the page sees when it does.
         await b.page.evaluate(() => window.dispatchEvent(new FocusEvent('blur')));
-        await checkStopped('blur');
+        const keys = await checkStopped('blur');
         await b.page.mouse.up();
+        await checkPicture(keys, 'blur');
     });
 });
