@@ -1,8 +1,7 @@
 // The page's accessibility: axe-core's WCAG 2.1 A and AA rules and its best
 // practices find nothing, at the start, after keys, after q and on a phone;
 // the single-letter keys act only while the viewer has the focus, which
-// the picture has from the start; the picture and the buttons are named
-// by what they show and do.
+// the picture has from the start; the picture is named by what it shows.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import { createRequire } from 'node:module';
@@ -34,7 +33,7 @@ test('axe-core finds no violation', async (t) => {
     await t.test('after a few keys and a button', async () => {
         await b.open();
         await b.press(['P', 'left', 'A', 'up']);
-        await b.click('#keys button[data-key="84"]');
+        await b.click('#keys button[aria-keyshortcuts="T"]');
         await b.settle(5);
         assert.deepEqual(await violations(), []);
     });
@@ -94,7 +93,7 @@ test('the keys act only while the picture or the viewer\'s buttons have the focu
     await b.nextFrames(3);
     assert.equal((await b.state()).keys, 0, 'keys taken without the focus');
     // A button of the viewer has it: keys are the viewer's.
-    await b.page.focus('#keys button[data-key="65"]');
+    await b.page.focus('#keys button[aria-keyshortcuts="A"]');
     await b.press(['P']);
     await b.settle(1);
     // Back on the picture.
@@ -104,16 +103,10 @@ test('the keys act only while the picture or the viewer\'s buttons have the focu
     await b.checkPicture(['P', 'left'], 'focus-keys');
 });
 
-// The buttons by the names the browser gives them (its accessibility
-// tree), and the keys they stand for.
-const NAMES = [['Turn left', 'left'], ['Turn right', 'right'], ['Tilt up', 'up'], ['Tilt down', 'down'],
-               ['W Wireframe', 'W'], ['S Surface', 'S'], ['P Pyr/Prism', 'P'], ['T Tree/Solid', 'T'],
-               ['A Axes', 'A'], ['1 gamma on', '1'], ['0 gamma off', '0']];
-
 // The element that the browser's accessibility tree names so, in that role.
 const named = (role, name) => b.page.$(`::-p-aria([name="${name}"][role="${role}"])`);
 
-test('the picture is named by what it shows; the buttons by what they do', async (t) => {
+test('the picture is named by what it shows, after every frame', async () => {
     await b.open();
     const picture = 'The HSL colour solid: Pyramid, Solid, Surface, axes off, gamma curve off, tilt 75°, azimuth 0°';
     assert.ok(await named('image', picture), 'no picture named ' + picture);
@@ -123,16 +116,4 @@ test('the picture is named by what it shows; the buttons by what they do', async
     assert.ok(await named('image', turned), 'no picture named ' + turned);
     assert.ok(await named('group', 'View controls'), 'no group of the view controls');
     assert.equal(await b.page.$eval('#status', (e) => e.getAttribute('aria-live')), 'polite');
-    // Each button by its name is its key.
-    const keys = ['P', 'T', 'W', 'A', '1', 'left*3', 'up*2'];
-    for (const [name, key] of NAMES) {
-        await t.test(name, async () => {
-            const button = await named('button', name);
-            assert.ok(button, 'no button named ' + name);
-            await button.click();
-            keys.push(key);
-            await b.settle(10 + keys.length - 7);
-            await b.checkPicture(keys, 'named-' + key);
-        });
-    }
 });

@@ -9,23 +9,24 @@ let b;
 before(async () => { b = await launch(); });
 after(() => b && b.close());
 
-// The buttons, by the key code each carries, and the key each stands for.
-const BUTTONS = [['[data-special="100"]', 'left'], ['[data-special="102"]', 'right'],
-                 ['[data-special="101"]', 'up'], ['[data-special="103"]', 'down'],
-                 ['[data-key="87"]', 'W'], ['[data-key="83"]', 'S'], ['[data-key="80"]', 'P'],
-                 ['[data-key="84"]', 'T'], ['[data-key="65"]', 'A'], ['[data-key="49"]', '1'],
-                 ['[data-key="48"]', '0']];
-const LEFT = '#keys button[data-special="100"]';
+// The buttons by the names the browser gives them (its accessibility
+// tree), which say what they do, and the keys they stand for.
+const BUTTONS = [['Turn left', 'left'], ['Turn right', 'right'], ['Tilt up', 'up'], ['Tilt down', 'down'],
+                 ['W Wireframe', 'W'], ['S Surface', 'S'], ['P Pyr/Prism', 'P'], ['T Tree/Solid', 'T'],
+                 ['A Axes', 'A'], ['1 gamma on', '1'], ['0 gamma off', '0']];
+const LEFT = '#keys button[aria-keyshortcuts="ArrowLeft"]';
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 test('every button is its key; a held arrow repeats like a held key', async (t) => {
     await b.open();
     const press = [];
-    for (const [selector, key] of [...BUTTONS, ['[data-key="80"]', 'P'], ['[data-special="100"]', 'left']]) {
+    for (const [name, key] of [...BUTTONS, ['P Pyr/Prism', 'P'], ['Turn left', 'left']]) {
         press.push(key);
-        await t.test(`${key} ${selector}`, async () => {
-            await b.click('#keys button' + selector);
+        await t.test(name, async () => {
+            const button = await b.page.$(`::-p-aria([name="${name}"][role="button"])`);
+            assert.ok(button, 'no button named ' + name);
+            await button.click();
             await b.settle(press.length);
             await b.checkPicture(press, 'button-' + key);
         });
