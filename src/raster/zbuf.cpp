@@ -8,20 +8,76 @@
 
 float zbuf[zcols * zrows];
 std::uint32_t ztag[zcols * zrows];
+float zfloor[ztcols * ztrows];
+int zdirty_x0, zdirty_x1, zdirty_y0, zdirty_y1;
+
+namespace {
+
+void unmark()
+{
+    zdirty_x0 = zcols;
+    zdirty_x1 = -1;
+    zdirty_y0 = zrows;
+    zdirty_y1 = -1;
+}
+
+}  // namespace
 
 void zclear()
 {
     std::fill(std::begin(zbuf), std::end(zbuf), zempty);
     std::fill(std::begin(ztag), std::end(ztag), 0);
+    std::fill(std::begin(zfloor), std::end(zfloor), zempty);
+    unmark();
+}
+
+void zbound()
+{
+    if (zdirty_x0 > zdirty_x1) {
+        unmark();
+        return;
+    }
+    const int ty0 = zdirty_y0 / ztile, ty1 = zdirty_y1 / ztile;
+    for (int tx = zdirty_x0 / ztile; tx <= zdirty_x1 / ztile; ++tx) {
+        float low[ztrows];
+        for (int ty = ty0; ty <= ty1; ++ty)
+            low[ty] = zbuf[tx * ztile * zrows + ty * ztile];
+        for (int x = tx * ztile; x < (tx + 1) * ztile; ++x) {
+            const float* col = zbuf + x * zrows;
+            for (int ty = ty0; ty <= ty1; ++ty)
+                for (int k = 0; k < ztile; ++k) {
+                    const float v = col[ty * ztile + k];
+                    low[ty] = v < low[ty] ? v : low[ty];
+                }
+        }
+        for (int ty = ty0; ty <= ty1; ++ty)
+            zfloor[tx * ztrows + ty] = low[ty];
+    }
+    unmark();
 }
 
 namespace {
 
+// A display value v as GL's colour component: v / 255.0, narrowed to float,
+// for v = 0..255; the quotients worked out once.
+struct levels {
+    float f[256];
+};
+
+constexpr levels make_levels()
+{
+    levels l{};
+    for (int v = 0; v < 256; ++v)
+        l.f[v] = static_cast<float>(v / 255.0);
+    return l;
+}
+
+constexpr levels level = make_levels();
+
 // The display colour (r, g, bl), each 0..255, as GL's current colour.
 void set_colour(int r, int g, int bl)
 {
-    glColor4f(static_cast<float>(r / 255.0), static_cast<float>(g / 255.0),
-              static_cast<float>(bl / 255.0), 0.0f);
+    glColor4f(level.f[r], level.f[g], level.f[bl], 0.0f);
 }
 
 }  // namespace
@@ -46,15 +102,28 @@ void zflush(void (*colour)(std::uint32_t tag, int* r, int* g, int* bl))
     // Column by column: consecutive points are neighbours on the screen,
     // and often of one colour, which is then set only once.
     int lr = -1, lg = -1, lb = -1;
-    for (int cell = 0; cell < zcols * zrows; ++cell) {
-        if (ztag[cell] == 0)
-            continue;
-        int r, g, bl;
-        colour(ztag[cell], &r, &g, &bl);
-        if (r != lr || g != lg || bl != lb) {
-            set_colour(r, g, bl);
-            lr = r, lg = g, lb = bl;
+    for (int x = 0; x < zcols; ++x) {
+        const std::uint32_t* col = ztag + x * zrows;
+        for (int y = 0; y < zrows; ++y) {
+            // Eight cells at a time where none is won.
+            if (y % 8 == 0) {
+                std::uint32_t any = 0;
+                for (int k = 0; k < 8; ++k)
+                    any |= col[y + k];
+                if (any == 0) {
+                    y += 7;
+                    continue;
+                }
+            }
+            if (col[y] == 0)
+                continue;
+            int r, g, bl;
+            colour(col[y], &r, &g, &bl);
+            if (r != lr || g != lg || bl != lb) {
+                set_colour(r, g, bl);
+                lr = r, lg = g, lb = bl;
+            }
+            glVertex2i(x, y);
         }
-        glVertex2i(cell / zrows, cell % zrows);
     }
 }

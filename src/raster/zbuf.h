@@ -45,6 +45,46 @@ inline void zkeep(int cell, double z, std::uint32_t tag)
     }
 }
 
+// A coarse lower bound of the depths stored: for each tile of ztile by
+// ztile pixels, a depth that no cell of the tile holds less than. Stored
+// depths only grow while the solid's samples are plotted (a passing sample
+// stores its depth narrowed to float, which is no less than the float it
+// beat), so a bound once true stays true until zclear; zbound brings it up to
+// date where the buffer has changed since. A depth at or below a tile's
+// bound cannot pass the strict test at any of the tile's cells.
+inline constexpr int ztile = 8;
+inline constexpr int ztcols = zcols / ztile;
+inline constexpr int ztrows = zrows / ztile;
+extern float zfloor[ztcols * ztrows];
+
+// The tiles whose bound may be out of date: those touching the pixels
+// x0..x1, y0..y1 (empty while x0 > x1). zmark adds pixels to it.
+extern int zdirty_x0, zdirty_x1, zdirty_y0, zdirty_y1;
+inline void zmark(int x0, int x1, int y0, int y1)
+{
+    zdirty_x0 = x0 < zdirty_x0 ? x0 : zdirty_x0;
+    zdirty_x1 = x1 > zdirty_x1 ? x1 : zdirty_x1;
+    zdirty_y0 = y0 < zdirty_y0 ? y0 : zdirty_y0;
+    zdirty_y1 = y1 > zdirty_y1 ? y1 : zdirty_y1;
+}
+
+// The bound of every tile marked since the last call taken anew from the
+// buffer, and no tile marked. Correct whenever it is called: a tile missed
+// by the marks only keeps an older, lower bound.
+void zbound();
+
+// Whether no depth up to z can pass the test at any pixel x0..x1, y0..y1
+// (0 <= x0 <= x1 < zcols, 0 <= y0 <= y1 < zrows): z is at or below the bound
+// of every tile they touch.
+inline bool zhidden(int x0, int x1, int y0, int y1, double z)
+{
+    for (int tx = x0 / ztile; tx <= x1 / ztile; ++tx)
+        for (int ty = y0 / ztile; ty <= y1 / ztile; ++ty)
+            if (z > zfloor[tx * ztrows + ty])
+                return false;
+    return true;
+}
+
 // Hands every pixel won since zclear to GL once, in the display colour that
 // colour(tag, &r, &g, &bl) gives for its winner's tag. Must be called
 // inside the block of points of the samples.

@@ -105,14 +105,85 @@ using sample_fn = void (*)(const sample& p, double a, double b, double c);
 #define HSL_VECTOR_CLONES
 #endif
 
+// The parts of a row's loop go into the copy that calls them.
+#if defined(__GNUC__)
+#define HSL_INLINE inline __attribute__((always_inline))
+#else
+#define HSL_INLINE inline
+#endif
+
+// Where a row's samples can fall, from its first and last sample alone.
+// Every patch's point(r, s) is affine in s: a row is a straight segment in
+// model space, so the unrounded pixel coordinates and the depth of a point
+// are affine in s as well. Each sample s = j * step lies between the first
+// and the last (the product rounds monotonically in j), so but for rounding
+// its unrounded pixel coordinates and depth lie between theirs. The rounding
+// in working out a point is a few units in the last place of values below
+// 1000, under 1e-10: so every sample's pixel lies in the box of the two
+// ends' pixels widened by one pixel on each side, and its depth at most
+// zslack above the greater of the two ends' depths.
+inline constexpr double zslack = 1e-9;
+
+struct row_box {
+    int x0, x1, y0, y1;  // pixels, inclusive
+    double z;            // no sample's depth is greater
+    bool inside;         // the box lies inside the buffer
+};
+
+template <class Point>
+HSL_INLINE row_box box_of(const row& r, Point point)
+{
+    int x[2], y[2];
+    double z[2];
+    for (int e = 0; e < 2; ++e) {
+        double a, c;
+        point(r, (e == 0 ? 1 : r.count) * r.step, &a, &c);
+        proj(&x[e], &y[e], a, r.b, c);
+        z[e] = getz(a, r.b, c);
+    }
+    row_box box;
+    box.x0 = (x[0] < x[1] ? x[0] : x[1]) - 1;
+    box.x1 = (x[0] < x[1] ? x[1] : x[0]) + 1;
+    box.y0 = (y[0] < y[1] ? y[0] : y[1]) - 1;
+    box.y1 = (y[0] < y[1] ? y[1] : y[0]) + 1;
+    box.z = (z[0] < z[1] ? z[1] : z[0]) + zslack;
+    box.inside = box.x0 >= 0 && box.x1 < zcols && box.y0 >= 0 && box.y1 < zrows;
+    return box;
+}
+
+// The samples of row r, a row whose box leaves the buffer, one by one in
+// sample order: a sample outside the buffer is neither tested nor kept.
+template <class Point>
+void plot_row_clipped(const row& r, Point point, std::uint32_t tag)
+{
+    for (int j = 1; j <= r.count; ++j) {
+        double a, c;
+        point(r, j * r.step, &a, &c);
+        int x, y;
+        proj(&x, &y, a, r.b, c);
+        if ((static_cast<unsigned>(x) < zcols) & (static_cast<unsigned>(y) < zrows))
+            zkeep(x * zrows + y, getz(a, r.b, c), tag | static_cast<std::uint32_t>(j));
+    }
+}
+
 // Plots the samples of row r; point(r, s, &a, &c) gives the horizontal
-// place of its sample s. First every sample's cell and depth, a loop the
-// compiler can turn into vector arithmetic; then the depth tests, one by one
-// in sample order. A sample outside the buffer is neither tested nor kept.
-// No row has more than nrows samples.
+// place of its sample s and must be affine in s (see row_box). A row whose
+// box lies inside the buffer, but for no sample above the buffer's bound
+// there (zhidden), is skipped whole: none of its samples could pass the
+// test. Otherwise, first every sample's cell and depth, a loop the compiler
+// can turn into vector arithmetic; then the depth tests, one by one in
+// sample order. A row whose box leaves the buffer is plotted sample by
+// sample with a test of each pixel. No row has more than nrows samples.
 template <class Point>
 HSL_VECTOR_CLONES inline void plot_row(keep_winners, const row& r, Point point)
 {
+    const std::uint32_t tag = row_tag(r.kind, r.patch, r.h, r.grid, r.n);
+    const row_box box = box_of(r, point);
+    if (!box.inside)
+        return plot_row_clipped(r, point, tag);
+    if (zhidden(box.x0, box.x1, box.y0, box.y1, box.z))
+        return;
+    zmark(box.x0, box.x1, box.y0, box.y1);
     const int count = r.count;
     const double step = r.step, b = r.b;
     int cells[nrows];
@@ -123,16 +194,11 @@ HSL_VECTOR_CLONES inline void plot_row(keep_winners, const row& r, Point point)
         point(r, s, &a, &c);
         int x, y;
         proj(&x, &y, a, b, c);
-        const bool inside = (static_cast<unsigned>(x) < zcols) & (static_cast<unsigned>(y) < zrows);
-        cells[j - 1] = inside ? x * zrows + y : -1;
+        cells[j - 1] = x * zrows + y;
         depths[j - 1] = getz(a, b, c);
     }
-    const std::uint32_t tag = row_tag(r.kind, r.patch, r.h, r.grid, r.n);
-    for (int j = 1; j <= count; ++j) {
-        const int cell = cells[j - 1];
-        if (cell >= 0)
-            zkeep(cell, depths[j - 1], tag | static_cast<std::uint32_t>(j));
-    }
+    for (int j = 1; j <= count; ++j)
+        zkeep(cells[j - 1], depths[j - 1], tag | static_cast<std::uint32_t>(j));
 }
 
 // Hands the samples of row r to each, one by one in sample order.
@@ -148,11 +214,17 @@ void plot_row(sample_fn each, const row& r, Point point)
     }
 }
 
+// Before each patch the program brings the depth buffer's bound up to date
+// with the patches before it; the plain procedure has no use for it.
+inline void start_patch(keep_winners) { zbound(); }
+inline void start_patch(sample_fn) {}
+
 // Fill pass of a single level patch at height b: nrows + 1 rows, each of
 // the samples s = j * dsamp for j = 1..nsamp.
 template <class Emit, class Point>
 void fill(Emit emit, part kind, int patch, half h, double b, Point point)
 {
+    start_patch(emit);
     for (int i = 0; i <= nrows; ++i) {
         const double t = i * rowstep;
         plot_row(emit, row{kind, patch, h, false, i, t, 1 - t, b, nsamp, dsamp}, point);
@@ -167,6 +239,7 @@ void fill(Emit emit, part kind, int patch, half h, double b, Point point)
 template <class Emit, class Point>
 void sweep(Emit emit, part kind, int patch, Point point)
 {
+    start_patch(emit);
     for (int i = 0; i <= nrows; ++i) {
         const double t = i * rowstep;
         for (half h : {upper, lower})

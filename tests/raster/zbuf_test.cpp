@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -206,6 +207,69 @@ TEST(Zbuf, SampleOutsideTheBufferIsNeitherTestedNorDrawn)
         EXPECT_TRUE(standin::points().empty()) << "(" << c.x << ", " << c.y << ")";
         EXPECT_EQ(touched(), 0) << "(" << c.x << ", " << c.y << ")";
     }
+}
+
+// The bound of the stored depths, tile by tile: after zbound, each marked
+// tile's bound is the least depth any of its 64 cells holds, a tile left
+// unmarked keeps its bound, and a depth can be ruled out at a box of pixels
+// only if the strict test would fail it at every cell there: at or below
+// every bound the box touches.
+TEST(Zbuf, BoundIsTheLeastDepthOfEachMarkedTile)
+{
+    zclear();
+    // Tile (0, 0), pixels 0..7 by 0..7: all 0.5, one cell 0.25 in its far
+    // corner. Tile (1, 0), pixels 8..15 by 0..7: all 0.5, and 0.125 just
+    // outside it at (8, 8), in tile (1, 1). Tile (2, 0), pixels 16..23 by
+    // 0..7: changed but not marked.
+    for (int x = 0; x < 24; ++x)
+        for (int y = 0; y < 8; ++y)
+            zbuf[x * zrows + y] = 0.5f;
+    zbuf[7 * zrows + 7] = 0.25f;
+    zbuf[8 * zrows + 8] = 0.125f;
+    zmark(0, 15, 0, 8);
+    zbound();
+    struct tile {
+        int tx, ty;
+        float bound;
+    };
+    const tile cases[] = {{0, 0, 0.25f}, {1, 0, 0.5f}, {1, 1, -1000.0f}, {2, 0, -1000.0f}};
+    for (const tile& t : cases)
+        EXPECT_EQ(zfloor[t.tx * ztrows + t.ty], t.bound) << "tile (" << t.tx << ", " << t.ty << ")";
+}
+
+TEST(Zbuf, DepthIsHiddenOnlyWhereTheTestFailsEverywhere)
+{
+    zclear();
+    // Pixels 0..15 by 0..15 (tiles 0..1 by 0..1) all hold 0.1 narrowed, a
+    // float a little above 0.1; the cells beyond hold the empty depth.
+    const float stored = 0.1f;
+    for (int x = 0; x < 16; ++x)
+        for (int y = 0; y < 16; ++y)
+            zbuf[x * zrows + y] = stored;
+    zmark(0, 15, 0, 15);
+    zbound();
+    const double at = stored;  // fails the strict test: equal
+    const double above = std::nextafter(at, 1.0);  // passes: greater
+    struct box {
+        int x0, x1, y0, y1;
+        double z;
+        bool hidden;
+    };
+    const box cases[] = {
+        {0, 15, 0, 15, at, true},         // equal to every cell: fails everywhere
+        {0, 15, 0, 15, 0.1, true},        // 0.1 as a double lies below the float
+        {0, 15, 0, 15, -1.2, true},
+        {0, 15, 0, 15, above, false},     // would pass at any cell
+        {3, 4, 5, 6, above, false},
+        {0, 16, 0, 15, at, false},        // one column into tiles holding -1000
+        {0, 15, 15, 16, at, false},       // one row into them
+        {15, 15, 15, 15, at, true},       // the last pixel of the tiles
+        {16, 16, 16, 16, -999.0, false},  // above the empty depth
+        {16, 16, 16, 16, -1000.0, true},  // the empty depth itself fails
+    };
+    for (const box& b : cases)
+        EXPECT_EQ(zhidden(b.x0, b.x1, b.y0, b.y1, b.z), b.hidden)
+            << "pixels " << b.x0 << ".." << b.x1 << " by " << b.y0 << ".." << b.y1 << ", depth " << b.z;
 }
 
 }  // namespace

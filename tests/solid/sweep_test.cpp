@@ -4,6 +4,7 @@
 // that was plotted; samples outside the frame.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <iterator>
 #include <string>
@@ -402,6 +403,62 @@ TEST(Sweep, RowSamplesOutsideTheFrameAreNeitherTestedNorKept)
         EXPECT_EQ(ztag[cell], row_tag(shell_part, 2, lower, false, 7) | static_cast<std::uint32_t>(j))
             << "(" << p.x << ", " << p.y << ")";
         EXPECT_EQ(zbuf[cell], 0.25f) << "(" << p.x << ", " << p.y << ")";
+    }
+}
+
+// The program's row against depths already stored, seen from straight
+// above, where a point's depth is exactly its height b: a row of 100
+// samples on the pixels (101, 100)..(200, 100) in front of, level with and
+// behind a wall of depth 0.25 over pixels 96..207 by 96..111, whose bound is
+// up to date. Each sample passes exactly where the strict test says; a row
+// the bound rules out must change nothing, and one whose last pixel lies
+// past the wall must not be ruled out.
+TEST(Sweep, RowAgainstStoredDepthsPassesExactlyWhereTheTestDoes)
+{
+    struct rowcase {
+        const char* what;
+        double b;
+        int wall_end;     // the wall's last column
+        int first, last;  // the samples that pass, none if first > last
+    };
+    const rowcase cases[] = {
+        {"level with the wall", 0.25, 207, 1, 0},
+        {"behind it", 0.2, 207, 1, 0},
+        // Narrowed to float this depth is 0.25 again, but the test is made
+        // against the double: every sample passes.
+        {"in front by less than a float's step", std::nextafter(0.25, 1.0), 207, 1, 100},
+        {"in front", 0.3, 207, 1, 100},
+        {"behind a wall that ends one pixel short of the row", 0.24, 199, 100, 100},
+    };
+    set_view("", 0, 0);
+    for (const rowcase& rc : cases) {
+        zclear();
+        for (int x = 96; x <= rc.wall_end; ++x)
+            for (int y = 96; y < 112; ++y)
+                zbuf[x * zrows + y] = 0.25f;
+        zmark(96, rc.wall_end, 96, 111);
+        zbound();
+        const row r{shell_part, 1, upper, false, 3, 0.0075, 0.9925, rc.b, 100, 0.01};
+        // Sample j at x = 100 + 100 s = 100 + j.
+        plot_row(keep_winners{}, r, [](const row&, double s, double* a, double* c) {
+            *a = (100 + 100 * s - 500) / 300.0;
+            *c = (100 - 440) / 300.0;
+        });
+        const std::uint32_t tag = row_tag(shell_part, 1, upper, false, 3);
+        int passed = 0, right = 0;
+        for (int x = 0; x < zcols; ++x)
+            for (int y = 0; y < zrows; ++y) {
+                const std::uint32_t t = ztag[x * zrows + y];
+                if (t == 0)
+                    continue;
+                ++passed;
+                const int j = static_cast<int>(t & 0x1ff);
+                right += (t & ~0x1ffu) == tag && x == 100 + j && y == 100 && j >= rc.first && j <= rc.last &&
+                         zbuf[x * zrows + y] == static_cast<float>(rc.b);
+            }
+        const int want = rc.first <= rc.last ? rc.last - rc.first + 1 : 0;
+        EXPECT_EQ(passed, want) << rc.what << ": samples that passed";
+        EXPECT_EQ(right, want) << rc.what << ": passing samples kept with their tag, pixel and depth";
     }
 }
 
