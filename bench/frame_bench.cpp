@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/view.h"
+#include "plain.h"
 #include "solid/frame.h"
 
 namespace {

@@ -22,6 +22,7 @@
 #include "app/view.h"
 #include "app/window.h"
 #include "glcalls.h"
+#include "plain.h"
 #include "solid/frame.h"
 
 namespace {

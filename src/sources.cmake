@@ -3,6 +3,8 @@
 # with softgl into one WebAssembly module.
 set(hslcore_sources
   app/keys.cpp
+  app/options.cpp
+  app/redraw.cpp
   app/view.cpp
   app/window.cpp
   overlay/text.cpp
@@ -17,6 +19,12 @@ set(hslcore_sources
   solid/pages.cpp
   solid/shell.cpp
   solid/sweep.cpp
+  solid/tag.cpp
+)
+# The cosine and sine of whole degrees, by the C library: the desktop's.
+# The web page links its own table instead (web/trig.cpp).
+set(hslcore_trig_sources
+  app/trig.cpp
 )
 set(softgl_sources
   softgl/softgl.cpp

@@ -1,8 +1,8 @@
 // The angle cache of the desktop program, for the web page: cos and sin of
-// radians(deg) for every whole degree 0..360, as the desktop's C library
+// radians(deg) for every whole degree 0..359, as the desktop's C library
 // (glibc) computes them. The page's C library rounds 22 of these
 // differently in the last bit, which would move pixels; the page takes its
-// cache from here instead. Made by the test build's tool:
+// cache from here (web/trig.cpp). Made by the test build's tool:
 //   build/test/tests/web/web_angles > web/angles.h
 // and checked against the C library by tests/web/angles_test.cpp.
 #pragma once
@@ -13,7 +13,7 @@ struct cossin {
     double c, s;
 };
 
-inline constexpr cossin angles[361] = {
+inline constexpr cossin angles[360] = {
     {0x1p+0, 0x0p+0},  // 0
     {0x1.ffec097f5bbc9p-1, 0x1.1df0b2b322a63p-6},  // 1
     {0x1.ffb0278bf3661p-1, 0x1.1de58c9a033aep-5},  // 2
@@ -374,7 +374,6 @@ inline constexpr cossin angles[361] = {
     {0x1.ff4c5ecdfafbdp-1, -0x1.acbc78602d671p-5},  // 357
     {0x1.ffb02789cc672p-1, -0x1.1de590742a8ap-5},  // 358
     {0x1.ffec097e48325p-1, -0x1.1df0ba685826fp-6},  // 359
-    {0x1p+0, -0x1.ed60a11a62633p-28},  // 360
 };
 
 }  // namespace web

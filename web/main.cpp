@@ -3,11 +3,9 @@
 // its canvas. The library runs unchanged, drawing through softgl.
 #include <cstdint>
 
-#include "app/keys.h"
 #include "app/view.h"
 #include "app/window.h"
 #include "softgl/softgl.h"
-#include "web/angles.h"
 
 #define EXPORT(name) extern "C" __attribute__((export_name(#name)))
 
@@ -15,18 +13,6 @@ namespace {
 
 // The picture as the canvas takes it: 4 bytes a pixel, alpha opaque.
 std::uint32_t rgba[softgl::width * softgl::height];
-
-// The angle cache as the desktop has it. This C library's cos and sin
-// differ from the desktop's in the last bit for some angles; the library
-// has just computed its own, which are replaced at once, before any frame
-// reads them.
-void desktop_angles()
-{
-    cp = web::angles[iph].c;
-    sp = web::angles[iph].s;
-    ct = web::angles[ith].c;
-    st = web::angles[ith].s;
-}
 
 }  // namespace
 
@@ -39,7 +25,6 @@ EXPORT(web_start) void web_start()
     static char* argv[] = {name, nullptr};
     static int argc = 1;
     start(&argc, argv);
-    desktop_angles();
     if (softgl::registered().reshape)
         softgl::registered().reshape(softgl::width, softgl::height);
 }
@@ -50,14 +35,12 @@ EXPORT(web_key) void web_key(int code)
 {
     if (softgl::registered().keyboard)
         softgl::registered().keyboard(static_cast<unsigned char>(code), 0, 0);
-    desktop_angles();
 }
 
 EXPORT(web_special) void web_special(int code)
 {
     if (softgl::registered().special)
         softgl::registered().special(code, 0, 0);
-    desktop_angles();
 }
 
 // Whether the idle callback is registered, that is a frame pending.

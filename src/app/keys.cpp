@@ -5,8 +5,8 @@
 
 #include <cstdlib>
 
+#include "app/redraw.h"
 #include "app/view.h"
-#include "app/window.h"
 
 namespace {
 
@@ -66,7 +66,7 @@ void keyboard(unsigned char key, int, int)
     default:
         return;
     }
-    glutIdleFunc(idle);
+    ask_frame();
 }
 
 void specialkey(int key, int, int)
@@ -91,5 +91,5 @@ void specialkey(int key, int, int)
     default:
         return;
     }
-    glutIdleFunc(idle);
+    ask_frame();
 }

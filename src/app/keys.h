@@ -1,7 +1,7 @@
 // Keyboard: mode switches, quitting and the arrow keys that turn the view.
 //
-// A key that changes the view state registers the idle callback, which asks
-// for exactly one new frame; a key that changes nothing asks for nothing.
+// A key only changes the view state; one that changes it asks for a frame
+// (ask_frame), and one that changes nothing asks for nothing.
 #pragma once
 
 // Character keys: ESC, q, Q quit at once with status 0; W/S set Wireframe

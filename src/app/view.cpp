@@ -1,7 +1,7 @@
 // View state: definitions and the angle cache.
 #include "app/view.h"
 
-#include <cmath>
+#include "app/trig.h"
 
 double r0;
 
@@ -16,23 +16,14 @@ int ith;
 double cp, sp;
 double ct, st;
 
-double radians(int deg)
-{
-    return static_cast<double>(deg) * 3.14159265 / 180;
-}
-
 void set_azimuth(int deg)
 {
     iph = deg;
-    const double r = radians(deg);
-    cp = std::cos(r);
-    sp = std::sin(r);
+    cos_sin(deg, &cp, &sp);
 }
 
 void set_tilt(int deg)
 {
     ith = deg;
-    const double r = radians(deg);
-    ct = std::cos(r);
-    st = std::sin(r);
+    cos_sin(deg, &ct, &st);
 }

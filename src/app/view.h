@@ -23,11 +23,7 @@ extern int ith;  // tilt in whole degrees, 0..180
 extern double cp, sp;  // cosine and sine of the azimuth
 extern double ct, st;  // cosine and sine of the tilt
 
-// Degrees to radians with the program's own value of pi (deliberately a
-// little short of the real one): deg * 3.14159265 / 180, multiplying first.
-double radians(int deg);
-
 // Set the azimuth or the tilt and recompute that angle's cached cosine and
-// sine, and nothing else.
+// sine (cos_sin), and nothing else.
 void set_azimuth(int deg);
 void set_tilt(int deg);

@@ -1,10 +1,13 @@
-// Software depth buffer: per-frame reset and the depth-tested point plot.
+// Software depth buffer: per-frame reset, the depth-tested plots and the
+// flush of the kept winners.
 #include "raster/zbuf.h"
 
 #include <GL/gl.h>
 
 #include <algorithm>
 #include <iterator>
+
+#include "raster/vector.h"
 
 float zbuf[zcols * zrows];
 std::uint32_t ztag[zcols * zrows];
@@ -86,15 +89,60 @@ void zplot(double a, double b, double c, int r, int g, int bl)
 {
     int x, y;
     proj(&x, &y, a, b, c);
-    if (x < 0 || x >= zcols || y < 0 || y >= zrows)
+    const int cell = zcell(x, y);
+    if (cell < 0)
         return;
-    const double z = getz(a, b, c);
-    float& cell = zbuf[x * zrows + y];
-    if (z > cell) {
+    if (ztest(cell, getz(a, b, c))) {
         set_colour(r, g, bl);
         glVertex2i(x, y);
-        cell = static_cast<float>(z);
     }
+}
+
+namespace {
+
+// The samples of a row whose box leaves the buffer: each sample's pixel
+// tested, one outside neither tested nor kept.
+void plot_row_clipped(int count, double b, const double* a, const double* c, std::uint32_t tag)
+{
+    for (int j = 0; j < count; ++j) {
+        int x, y;
+        proj(&x, &y, a[j], b, c[j]);
+        const int cell = zcell(x, y);
+        if (cell >= 0)
+            zkeep(cell, getz(a[j], b, c[j]), tag | static_cast<std::uint32_t>(j + 1));
+    }
+}
+
+}  // namespace
+
+HSL_VECTOR_CLONES void plot_row(int count, double b, const double* a, const double* c, std::uint32_t tag)
+{
+    // The box and depth bound of the row, from its ends.
+    int ex[2], ey[2];
+    double ez[2];
+    for (int e = 0; e < 2; ++e) {
+        const int j = e == 0 ? 0 : count - 1;
+        proj(&ex[e], &ey[e], a[j], b, c[j]);
+        ez[e] = getz(a[j], b, c[j]);
+    }
+    const int x0 = std::min(ex[0], ex[1]) - 1, x1 = std::max(ex[0], ex[1]) + 1;
+    const int y0 = std::min(ey[0], ey[1]) - 1, y1 = std::max(ey[0], ey[1]) + 1;
+    if (x0 < 0 || x1 >= zcols || y0 < 0 || y1 >= zrows)
+        return plot_row_clipped(count, b, a, c, tag);
+    if (zhidden(x0, x1, y0, y1, std::max(ez[0], ez[1]) + zslack))
+        return;
+    zmark(x0, x1, y0, y1);
+
+    int cells[zrow_max];
+    double depths[zrow_max];
+    for (int j = 0; j < count; ++j) {
+        int x, y;
+        proj(&x, &y, a[j], b, c[j]);
+        cells[j] = x * zrows + y;
+        depths[j] = getz(a[j], b, c[j]);
+    }
+    for (int j = 0; j < count; ++j)
+        zkeep(cells[j], depths[j], tag | static_cast<std::uint32_t>(j + 1));
 }
 
 void zflush(void (*colour)(std::uint32_t tag, int* r, int* g, int* bl))

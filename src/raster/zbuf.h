@@ -1,4 +1,5 @@
-// Software depth buffer and the depth-tested plot of one sample.
+// Software depth buffer: the depth rule, the plot of one sample by it, and
+// the plot of a row of samples that keeps each pixel's winner.
 #pragma once
 
 #include <cstdint>
@@ -15,50 +16,64 @@ inline constexpr float zempty = -1000.0f;
 // One float per pixel, column by column: pixel (x, y) is zbuf[x * zrows + y].
 extern float zbuf[zcols * zrows];
 
-// Every cell back to zempty, and no pixel won. Called at the start of each
-// frame.
-void zclear();
-
-// Plots the model point (a, b, c) in the display colour (r, g, bl), each
-// 0..255, if it is nearer than everything drawn at its pixel so far in this
-// frame: the test is strict and made in double precision against the stored
-// float, so a later sample at an equal depth passes only where narrowing the
-// earlier depth to float rounded it down. A passing sample sets the colour,
-// emits its pixel and stores its depth. A pixel outside the buffer is
-// neither tested nor drawn. Must be called inside a block of points. The
-// program keeps each pixel's winner with zkeep instead; zplot serves the
-// plain procedure that the tests and benchmarks set against it.
-void zplot(double a, double b, double c, int r, int g, int bl);
-
 // The tag of each pixel's winning sample in this frame, 0 where none has
 // won.
 extern std::uint32_t ztag[zcols * zrows];
 
-// The depth test and store of zplot for the sample tagged tag (not 0),
-// already projected to its cell and depth z, which keeps the tag of a
-// passing sample in place of drawing it.
+// Every cell back to zempty, and no pixel won. Called at the start of each
+// frame.
+void zclear();
+
+// The cell of pixel (x, y), or -1 for a pixel outside the buffer.
+inline int zcell(int x, int y)
+{
+    const bool inside = (static_cast<unsigned>(x) < zcols) & (static_cast<unsigned>(y) < zrows);
+    return inside ? x * zrows + y : -1;
+}
+
+// The depth rule: a sample at depth z passes at cell if it is nearer than
+// everything plotted there so far in this frame. The test is strict and
+// made in double precision against the stored float, so a later sample at
+// an equal depth passes only where narrowing the earlier depth to float
+// rounded it down. A passing sample's depth is stored, narrowed.
+inline bool ztest(int cell, double z)
+{
+    if (!(z > zbuf[cell]))
+        return false;
+    zbuf[cell] = static_cast<float>(z);
+    return true;
+}
+
+// Plots the model point (a, b, c) by the depth rule in the display colour
+// (r, g, bl), each 0..255: a passing sample sets the colour and emits its
+// pixel. A pixel outside the buffer is neither tested nor drawn. Must be
+// called inside a block of points. This is the plain statement of the
+// rule; the program's frame plots whole rows with plot_row instead.
+void zplot(double a, double b, double c, int r, int g, int bl);
+
+// The depth rule for the sample tagged tag (not 0), already projected to
+// its cell and depth z: a passing sample's tag is kept in place of drawing
+// it.
 inline void zkeep(int cell, double z, std::uint32_t tag)
 {
-    if (z > zbuf[cell]) {
-        zbuf[cell] = static_cast<float>(z);
+    if (ztest(cell, z))
         ztag[cell] = tag;
-    }
 }
 
 // A coarse lower bound of the depths stored: for each tile of ztile by
-// ztile pixels, a depth that no cell of the tile holds less than. Stored
-// depths only grow while the solid's samples are plotted (a passing sample
+// ztile pixels, a depth that no cell of the tile holds less than. While the
+// solid's samples are plotted, stored depths only grow (a passing sample
 // stores its depth narrowed to float, which is no less than the float it
-// beat), so a bound once true stays true until zclear; zbound brings it up to
-// date where the buffer has changed since. A depth at or below a tile's
-// bound cannot pass the strict test at any of the tile's cells.
+// beat), so a bound once true stays true until zclear; zbound brings it up
+// to date where the buffer has changed since. A depth at or below a tile's
+// bound fails the strict test at every cell of the tile.
 inline constexpr int ztile = 8;
 inline constexpr int ztcols = zcols / ztile;
 inline constexpr int ztrows = zrows / ztile;
 extern float zfloor[ztcols * ztrows];
 
-// The tiles whose bound may be out of date: those touching the pixels
-// x0..x1, y0..y1 (empty while x0 > x1). zmark adds pixels to it.
+// The pixels x0..x1, y0..y1 whose tiles' bounds may be out of date (none
+// while x0 > x1); zmark adds a box of pixels to them.
 extern int zdirty_x0, zdirty_x1, zdirty_y0, zdirty_y1;
 inline void zmark(int x0, int x1, int y0, int y1)
 {
@@ -69,13 +84,14 @@ inline void zmark(int x0, int x1, int y0, int y1)
 }
 
 // The bound of every tile marked since the last call taken anew from the
-// buffer, and no tile marked. Correct whenever it is called: a tile missed
-// by the marks only keeps an older, lower bound.
+// buffer, and nothing marked. Right whenever it is called after the last
+// store that may lower a cell (the lightness axis's): a changed tile that
+// was not marked only keeps an older, lower bound.
 void zbound();
 
-// Whether no depth up to z can pass the test at any pixel x0..x1, y0..y1
-// (0 <= x0 <= x1 < zcols, 0 <= y0 <= y1 < zrows): z is at or below the bound
-// of every tile they touch.
+// Whether no depth up to z can pass the test at any of the pixels x0..x1,
+// y0..y1 (0 <= x0 <= x1 < zcols, 0 <= y0 <= y1 < zrows): z is at or below
+// the bound of every tile they touch.
 inline bool zhidden(int x0, int x1, int y0, int y1, double z)
 {
     for (int tx = x0 / ztile; tx <= x1 / ztile; ++tx)
@@ -84,6 +100,31 @@ inline bool zhidden(int x0, int x1, int y0, int y1, double z)
                 return false;
     return true;
 }
+
+// The most samples a row may have.
+inline constexpr int zrow_max = 400;
+
+// Plots a row of count samples (1..zrow_max) at height b, sample j
+// (1..count) at (a[j - 1], b, c[j - 1]) and tagged tag | j, whose low bits
+// tag leaves free for j. The samples must lie in order along a straight
+// segment: each one's a and c are an affine function, rounded, of a
+// parameter that grows with j, as every patch's rows are.
+//
+// The row's box and depth bound come from its first and last sample alone:
+// the unrounded pixel coordinates and the depth of a point of the segment
+// are affine in the parameter too, so each sample's lie between the first
+// and the last sample's but for rounding, a few units in the last place of
+// values below 1000 (under 1e-10). So every sample's pixel lies in the box
+// of the two ends' pixels widened by one pixel each way, and its depth is
+// at most zslack above the greater of their depths. A row whose box lies
+// inside the buffer and whose bound is at or below the bound of the stored
+// depths there (zhidden) is skipped: none of its samples could pass.
+// Otherwise first every sample's cell and depth, a loop the compiler turns
+// into vector arithmetic, without a test of the pixel where the box lies
+// inside the buffer; then the depth tests with zkeep, one by one in sample
+// order. A sample outside the buffer is neither tested nor kept.
+inline constexpr double zslack = 1e-9;
+void plot_row(int count, double b, const double* a, const double* c, std::uint32_t tag);
 
 // Hands every pixel won since zclear to GL once, in the display colour that
 // colour(tag, &r, &g, &bl) gives for its winner's tag. Must be called

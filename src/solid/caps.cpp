@@ -13,8 +13,7 @@ int cap_grey(half h)
     return h == upper ? 255 : 0;
 }
 
-template <class Emit>
-void caps(Emit emit)
+void caps(row_fn plot)
 {
     for (half h : {upper, lower}) {
         const double b = h == upper ? 1 : 0;
@@ -22,14 +21,10 @@ void caps(Emit emit)
             double a1, c1, a2, c2;
             corner(k, &a1, &c1);
             corner(k + 1, &a2, &c2);
-            fill(emit, cap_part, k, h, b, [&](const row& r, double s, double* a, double* c) {
+            fill(plot, cap_part, k, h, b, [&](const row& r, double s, double* a, double* c) {
                 *a = r.t * ((1 - s) * a1 + s * a2);
                 *c = r.t * ((1 - s) * c1 + s * c2);
             });
         }
     }
 }
-
-// The program's way and the plain procedure's.
-template void caps(keep_winners);
-template void caps(sample_fn);

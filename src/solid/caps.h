@@ -4,12 +4,10 @@
 
 #include "solid/sweep.h"
 
-// Sweeps the top cap's six triangles, then the bottom cap's, handing their
-// samples on as emit says (keep_winners or a sample_fn, see sweep.h). The
-// frame calls it only after the prism's shell in Surface mode, inside the
-// solid's block of points.
-template <class Emit>
-void caps(Emit emit);
+// Sweeps the top cap's six triangles, then the bottom cap's, handing each
+// row of samples to plot. The frame calls it only after the prism's shell in
+// Surface mode, inside the solid's block of points.
+void caps(row_fn plot);
 
 // Display grey of the top (upper) or bottom (lower) cap: 255 or 0.
 int cap_grey(half h);

@@ -2,8 +2,9 @@
 // colour of each part of the solid.
 #include "solid/frame.h"
 
-#include <GL/glut.h>
+#include <GL/gl.h>
 
+#include "app/redraw.h"
 #include "app/view.h"
 #include "overlay/text.h"
 #include "raster/zbuf.h"
@@ -12,6 +13,7 @@
 #include "solid/lightness.h"
 #include "solid/pages.h"
 #include "solid/shell.h"
+#include "solid/tag.h"
 
 void sample_colour(const sample& p, int* r, int* g, int* bl)
 {
@@ -28,31 +30,27 @@ void sample_colour(const sample& p, int* r, int* g, int* bl)
     }
 }
 
-void plot_sample(const sample& p, double a, double b, double c)
-{
-    int r, g, bl;
-    sample_colour(p, &r, &g, &bl);
-    zplot(a, b, c, r, g, bl);
-}
-
 namespace {
+
+// The program's row plot: every sample depth-tested, the winners kept by
+// their tags. The bound of the stored depths, by which plot_row skips rows
+// that lie wholly behind, is brought up to date at the first row of each
+// patch and pass.
+void keep_row(const row& r)
+{
+    if (r.n == 0)
+        zbound();
+    plot_row(r.count, r.b, r.a, r.c, row_tag(r));
+}
 
 void winner_colour(std::uint32_t tag, int* r, int* g, int* bl)
 {
-    sample_colour(untag(tag), r, g, bl);
+    sample_colour(untag(tag, dsamp), r, g, bl);
 }
 
-// What follows the solid's samples inside its block: the kept winners go to
-// GL; the plain procedure has already emitted its points.
-void finish(keep_winners)
-{
-    zflush(winner_colour);
-}
+}  // namespace
 
-void finish(sample_fn) {}
-
-template <class Emit>
-void frame(Emit emit)
+void frame(row_fn plot)
 {
     // The window has no depth buffer; the depth bit does nothing.
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -66,32 +64,26 @@ void frame(Emit emit)
     nsamp = surface == 1 ? 200 : 10;
     dsamp = surface == 1 ? 0.005 : 0.1;
 
-    // The whole solid goes into this one block of points.
+    // The whole solid goes into this one block of points, and last the
+    // pixels whose winners were kept.
     glPointSize(1.0f);
     glBegin(GL_POINTS);
     if (tree == 0)
-        shell(emit);
+        shell(plot);
     if (tree == 1)
-        pages(emit);
+        pages(plot);
     if (surface == 1 && prism == 1 && tree == 0)
-        caps(emit);
-    finish(emit);
+        caps(plot);
+    zflush(winner_colour);
     glEnd();
 
     if (axis == 1)
         axes_front();
     glFlush();
-    glutIdleFunc(nullptr);
+    frame_drawn();
 }
-
-}  // namespace
 
 void display()
 {
-    frame(keep_winners{});
-}
-
-void display_plain(sample_fn each)
-{
-    frame(each);
+    frame(keep_row);
 }

@@ -42,8 +42,7 @@ void page_colour(int k, half h, double s, double t, int* r, int* g, int* bl)
     rgb(r, g, bl, lin[0], lin[1], lin[2]);
 }
 
-template <class Emit>
-void pages(Emit emit)
+void pages(row_fn plot)
 {
     for (int k = 0; k < ncorners; ++k) {
         // The hue corner (A, C), and (X, Y), where the page's outer edge
@@ -55,7 +54,7 @@ void pages(Emit emit)
             X = A;
             Y = C;
         }
-        sweep(emit, page_part, k, [&](const row& r, double s, double* a, double* c) {
+        sweep(plot, page_part, k, [&](const row& r, double s, double* a, double* c) {
             const double p = r.t * s;
             const double q = r.u * s;
             *a = A * p + X * q;
@@ -63,7 +62,3 @@ void pages(Emit emit)
         });
     }
 }
-
-// The program's way and the plain procedure's.
-template void pages(keep_winners);
-template void pages(sample_fn);

@@ -4,11 +4,9 @@
 
 #include "solid/sweep.h"
 
-// Sweeps the six pages, red first, handing their samples on as emit says
-// (keep_winners or a sample_fn, see sweep.h). Must be called inside the
-// frame's block of points.
-template <class Emit>
-void pages(Emit emit);
+// Sweeps the six pages, red first, handing each row of samples to plot.
+// Called by the frame inside its block of points.
+void pages(row_fn plot);
 
 // Display colour of page k's sample (s, t) on half h: the page's hue at
 // saturation s and the sample's height as lightness. The same on the

@@ -54,8 +54,7 @@ void face_colour(int k, half h, double s, double t, int* r, int* g, int* bl)
     rgb(r, g, bl, lin[red], lin[green], lin[blue]);
 }
 
-template <class Emit>
-void shell(Emit emit)
+void shell(row_fn plot)
 {
     for (int k = 0; k < ncorners; ++k) {
         edge e{};
@@ -67,14 +66,10 @@ void shell(Emit emit)
             e.p2 = e.a2;
             e.q2 = e.c2;
         }
-        sweep(emit, shell_part, k, [&](const row& r, double s, double* a, double* c) {
+        sweep(plot, shell_part, k, [&](const row& r, double s, double* a, double* c) {
             const double v = 1 - s;
             *a = (e.a1 * v + e.a2 * s) * r.t + (e.p1 * v + e.p2 * s) * r.u;
             *c = (e.c1 * v + e.c2 * s) * r.t + (e.q1 * v + e.q2 * s) * r.u;
         });
     }
 }
-
-// The program's way and the plain procedure's.
-template void shell(keep_winners);
-template void shell(sample_fn);

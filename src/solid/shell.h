@@ -5,11 +5,9 @@
 
 #include "solid/sweep.h"
 
-// Sweeps the six faces, red-yellow first, handing their samples on as emit
-// says (keep_winners or a sample_fn, see sweep.h). Must be called inside the
-// frame's block of points.
-template <class Emit>
-void shell(Emit emit);
+// Sweeps the six faces, red-yellow first, handing each row of samples to
+// plot. Called by the frame inside its block of points.
+void shell(row_fn plot);
 
 // Display colour of face k's sample (s, t) on half h: hue 60 * (k + s)
 // degrees, saturation 1, lightness the sample's height. The same on the

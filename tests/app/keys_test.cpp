@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/keys.h"
+#include "app/redraw.h"
 #include "app/view.h"
 #include "app/window.h"
 #include "harness.h"

@@ -83,7 +83,7 @@ TEST(Process, WithoutADisplayWritesTheKeyListAndLeavesThroughGlut)
     EXPECT_NE(WEXITSTATUS(o.status), 0) << "stderr:\n" << o.err;
     EXPECT_EQ(o.out, "");
 
-    const std::string list(keylist);
+    const std::string list(keylist());
     ASSERT_GE(o.err.size(), list.size()) << o.err;
     EXPECT_EQ(o.err.substr(0, list.size()), list);
     // Then GLUT's message, naming the program and the display it missed,

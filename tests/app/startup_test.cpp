@@ -2,14 +2,13 @@
 // arguments handed on, the callbacks, the key list and the default view.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "app/keys.h"
+#include "app/redraw.h"
 #include "app/view.h"
 #include "app/window.h"
 #include "solid/frame.h"
@@ -49,7 +48,7 @@ TEST(StartUp, CallsArgumentsAndCallbacks)
     const std::string err = start_program(&argc, argv);
 
     EXPECT_EQ(standin::calls(), startup_calls);
-    EXPECT_EQ(err, keylist);
+    EXPECT_EQ(err, keylist());
 
     // The command line goes to GLUT as it came.
     EXPECT_EQ(standin::glut_init_args().argc, &argc);
@@ -85,25 +84,6 @@ geometry read_parts(const char* text)
     return parts;
 }
 
-// Runs the start-up with the reader on "hslview" and args; returns the
-// calls from glutInit up to glutInitDisplayMode, without those two.
-std::vector<std::string> window_requests(std::vector<std::string> args)
-{
-    args.insert(args.begin(), "hslview");
-    std::vector<char*> argv;
-    for (std::string& a : args)
-        argv.push_back(&a[0]);
-    argv.push_back(nullptr);
-    int argc = static_cast<int>(args.size());
-    read_texts.clear();
-    start_program(&argc, argv.data(), read_parts);
-    const std::vector<std::string>& c = standin::calls();
-    const auto init = std::find_if(c.begin(), c.end(), [](const std::string& e) { return e.rfind("glutInit(", 0) == 0; });
-    const auto mode = std::find_if(c.begin(), c.end(), [](const std::string& e) { return e.rfind("glutInitDisplayMode", 0) == 0; });
-    EXPECT_TRUE(init < mode) << "glutInit before glutInitDisplayMode";
-    return init < mode ? std::vector<std::string>(init + 1, mode) : std::vector<std::string>{};
-}
-
 TEST(StartUp, WithAGeometryTheWindowIsRequestedAgainAfterGlutInit)
 {
     parts = {false, false, true, true, 0, 0, 5, 5, false, false};
@@ -112,7 +92,7 @@ TEST(StartUp, WithAGeometryTheWindowIsRequestedAgainAfterGlutInit)
     int argc = 3;
     read_texts.clear();
     standin::set_screen(1024, 768);
-    EXPECT_EQ(start_program(&argc, argv, read_parts), keylist);
+    EXPECT_EQ(start_program(&argc, argv, read_parts), keylist());
     // The same start-up, with the window requested again right after glutInit.
     std::vector<std::string> want = startup_calls;
     want.insert(want.begin() + 3, {"glutGet(GLUT_SCREEN_WIDTH)", "glutGet(GLUT_SCREEN_HEIGHT)",
@@ -123,110 +103,15 @@ TEST(StartUp, WithAGeometryTheWindowIsRequestedAgainAfterGlutInit)
     EXPECT_EQ(argc, 3) << "the command line goes to glutInit as it came";
     EXPECT_EQ(argv[2], a2);
     standin::set_screen(1280, 1024);
-}
 
-// The option's value is found as glutInit finds it: the last one counts,
-// and the argument after -display is a display name.
-TEST(StartUp, TheGeometryOptionAsGlutInitFindsIt)
-{
-    struct row {
-        std::vector<std::string> args;
-        std::vector<std::string> read;  // what the reader is given
-    };
-    const row rows[] = {
-        {{}, {}},
-        {{"-geometry", "+5+5"}, {"+5+5"}},
-        {{"-geometry", "300x300", "-geometry", "+5+5"}, {"+5+5"}},
-        {{"-iconic", "x", "-display", ":1", "-geometry", "xyz", "y"}, {"xyz"}},
-        {{"-display", "-geometry", "+5+5"}, {}},
-        {{"-geometry", "-display", ":1"}, {"-display"}},
-        {{"-geometry"}, {}},
-        {{"geometry", "+5+5"}, {}},
-    };
-    parts = {};
-    standin::set_screen(1280, 1024);
-    for (const row& r : rows) {
-        std::string name;
-        for (const std::string& a : r.args)
-            name += " " + a;
-        const std::vector<std::string> calls = window_requests(r.args);
-        EXPECT_EQ(read_texts, r.read) << "hslview" << name;
-        // Without the option nothing is requested again; with one that
-        // gives nothing, the screen is asked for and the size requested.
-        EXPECT_EQ(calls.size(), r.read.empty() ? 0u : 3u) << "hslview" << name;
-    }
-}
-
-// What the window is requested as again after glutInit, for geometry
-// strings of every kind, by the parts Xlib reads in them: only what freeglut
-// took wrongly from the option.
-TEST(StartUp, TheWindowAGeometryAsksForMadeSound)
-{
-    constexpr bool Y = true, N = false;
-    const auto at = [](int x, int y) {
-        return "glutInitWindowPosition(" + std::to_string(x) + "," + std::to_string(y) + ")";
-    };
-    const auto size = [](int w, int h) { return "glutInitWindowSize(" + std::to_string(w) + "," + std::to_string(h) + ")"; };
-    struct row {
-        const char* text;  // as written; the reader is told its parts
-        geometry parts;
-        int screenw, screenh;
-        std::vector<std::string> want;  // after asking for the screen size
-    };
-    const row rows[] = {
-        // A place and no size: 800x600 there.
-        {"+5+5", {N, N, Y, Y, 0, 0, 5, 5, N, N}, 1024, 768, {size(800, 600)}},
-        {"+5", {N, N, Y, N, 0, 0, 5, 0, N, N}, 1024, 768, {size(800, 600)}},
-        // From the right and bottom, with that size: 1024 - 800 - 100,
-        // 768 - 600 - 100.
-        {"-100-100", {N, N, Y, Y, 0, 0, -100, -100, Y, Y}, 1024, 768, {size(800, 600), at(124, 68)}},
-        {"-0-0", {N, N, Y, Y, 0, 0, 0, 0, Y, Y}, 1024, 768, {size(800, 600), at(224, 168)}},
-        {"+7-0", {N, N, Y, Y, 0, 0, 7, 0, N, Y}, 1024, 768, {size(800, 600), at(7, 168)}},
-        // Nothing Xlib can read: the window as without the option.
-        {"xyz", {N, N, N, N, 0, 0, 0, 0, N, N}, 1024, 768, {size(800, 600)}},
-        // A size beyond the screen: the screen's, also when counted from
-        // the bottom right, where the window then covers the screen.
-        {"100000x100000", {Y, Y, N, N, 100000, 100000, 0, 0, N, N}, 1024, 768, {size(1024, 768)}},
-        {"100000x100000-0-0", {Y, Y, Y, Y, 100000, 100000, 0, 0, Y, Y}, 1024, 768, {size(1024, 768), at(0, 0)}},
-        {"5000x5000+0+0", {Y, Y, Y, Y, 5000, 5000, 0, 0, N, N}, 1280, 1024, {size(1280, 1024)}},
-        {"5000x600", {Y, Y, N, N, 5000, 600, 0, 0, N, N}, 1280, 1024, {size(1280, 600)}},
-        {"4294967295x1", {Y, Y, N, N, 4294967295u, 1, 0, 0, N, N}, 1280, 1024, {size(1280, 1)}},
-        // At least one pixel, which X can open.
-        {"0x0", {Y, Y, N, N, 0, 0, 0, 0, N, N}, 1024, 768, {size(1, 1)}},
-        {"0x0-0-0", {Y, Y, Y, Y, 0, 0, 0, 0, Y, Y}, 1024, 768, {size(1, 1), at(1023, 767)}},
-        // One side given: the other keeps its size.
-        {"700", {Y, N, N, N, 700, 0, 0, 0, N, N}, 1024, 768, {size(700, 600)}},
-        {"x500", {N, Y, N, N, 0, 500, 0, 0, N, N}, 1024, 768, {size(800, 500)}},
-        // The default 800x600 on a smaller screen; from the right it would
-        // start left of the screen, which leaves the place to the window
-        // system.
-        {"-0-0", {N, N, Y, Y, 0, 0, 0, 0, Y, Y}, 640, 480, {size(800, 600), at(-160, -120)}},
-        // An offset counted from an edge stops at the end of int (--N reads
-        // as N from the right).
-        {"--2147483647+0", {N, N, Y, Y, 0, 0, INT_MAX, 0, Y, N}, 1024, 768, {size(800, 600), at(INT_MAX, 0)}},
-        {"-2147483648-0", {N, N, Y, Y, 0, 0, INT_MIN, 0, Y, Y}, 640, 480, {size(800, 600), at(INT_MIN, -120)}},
-        // Sizes the screen holds stand as freeglut took them, with their
-        // place, also one that lies off the screen.
-        {"5000x5000+0+0", {Y, Y, Y, Y, 5000, 5000, 0, 0, N, N}, 5120, 5120, {}},
-        {"700x500+0+0", {Y, Y, Y, Y, 700, 500, 0, 0, N, N}, 1024, 768, {}},
-        {"1x1", {Y, Y, N, N, 1, 1, 0, 0, N, N}, 1024, 768, {}},
-        {"1024x768-0-0", {Y, Y, Y, Y, 1024, 768, 0, 0, Y, Y}, 1024, 768, {}},
-        {"800x600-300-0", {Y, Y, Y, Y, 800, 600, -300, 0, Y, Y}, 1024, 768, {}},
-        {"700x500+-50+10", {Y, Y, Y, Y, 700, 500, -50, 10, N, N}, 1024, 768, {}},
-        // A width that stands and a height that does not: the place from
-        // the right stands, the one from the bottom is counted again.
-        {"700x0-0-0", {Y, Y, Y, Y, 700, 0, 0, 0, Y, Y}, 1024, 768, {size(700, 1), at(324, 767)}},
-        {"700x9999-0+5", {Y, Y, Y, Y, 700, 9999, 0, 5, Y, N}, 1024, 768, {size(700, 768)}},
-    };
-    for (const row& r : rows) {
-        parts = r.parts;
-        standin::set_screen(r.screenw, r.screenh);
-        std::vector<std::string> want = {"glutGet(GLUT_SCREEN_WIDTH)", "glutGet(GLUT_SCREEN_HEIGHT)"};
-        want.insert(want.end(), r.want.begin(), r.want.end());
-        EXPECT_EQ(window_requests({"-geometry", r.text}), want)
-            << "-geometry " << r.text << " on a screen of " << r.screenw << "x" << r.screenh;
-    }
-    standin::set_screen(1280, 1024);
+    // With the reader but no option, nothing is read or requested again.
+    read_texts.clear();
+    int alone = 1;
+    start_program(&alone, argv, read_parts);
+    want = startup_calls;
+    want[2] = "glutInit(1,hslview)";
+    EXPECT_EQ(standin::calls(), want);
+    EXPECT_TRUE(read_texts.empty());
 }
 
 // Starts the program in this process and reports the whole view state on

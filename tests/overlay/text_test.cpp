@@ -149,7 +149,7 @@ TEST(KeyList, EightLinesByteForByte)
 {
     testing::internal::CaptureStderr();
     print_keylist();
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), keylist);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), keylist());
 }
 
 }  // namespace

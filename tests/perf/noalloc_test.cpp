@@ -9,6 +9,7 @@
 #include <GL/glut.h>
 
 #include "app/keys.h"
+#include "app/redraw.h"
 #include "app/view.h"
 #include "app/window.h"
 #include "harness.h"

@@ -1,5 +1,7 @@
-// Depth buffer and the depth-tested plot: reset, layout, the strict test in
-// double precision against the float cell, and samples outside the buffer.
+// Depth buffer and the depth-tested plots: reset, layout, the strict test in
+// double precision against the float cell, and samples outside the buffer,
+// for one sample plotted with zplot and for a row kept with plot_row; the
+// bound of the stored depths and the rows it rules out.
 //
 // Most cases look straight down the lightness axis (tilt 0, azimuth 0):
 // there the cosine of the tilt is exactly 1 and its sine exactly 0, so a
@@ -209,11 +211,52 @@ TEST(Zbuf, SampleOutsideTheBufferIsNeitherTestedNorDrawn)
     }
 }
 
+// The off-frame guard of plot_row: samples placed on pixels just past each
+// edge, and far beyond, are neither tested nor kept; a cell index worked
+// out for them would land in a neighbouring column or outside the buffer.
+// Samples on the corner pixels are kept, each with the row's tag and its
+// own counter in the low bits.
+TEST(Zbuf, RowSamplesOutsideTheBufferAreNeitherTestedNorKept)
+{
+    struct pixel {
+        int x, y;
+        bool inside;
+    };
+    const pixel targets[] = {{800, 300, false}, {-1, 300, false},  {400, 600, false},   {400, -1, false},
+                             {799, 600, false}, {800, 0, false},   {5000, 440, false},  {500, -3000, false},
+                             {0, 0, true},      {799, 599, true},  {0, 599, true},      {799, 0, true}};
+    constexpr int n = sizeof targets / sizeof targets[0];
+    set_view("", 0, 0);
+    zclear();
+    double a[n], c[n];
+    for (int j = 0; j < n; ++j) {
+        // Rounding adds 0.5 and truncates toward zero, so a negative
+        // target is reached from one pixel further out.
+        const pixel& p = targets[j];
+        a[j] = ((p.x < 0 ? p.x - 1 : p.x) - 500) / 300.0;
+        c[j] = ((p.y < 0 ? p.y - 1 : p.y) - 440) / 300.0;
+    }
+    // The row's ends lie off the buffer, so its samples' pixels are each
+    // tested.
+    const std::uint32_t tag = 0x80a7e000u;
+    plot_row(n, 0.25, a, c, tag);
+    int kept = 0;
+    for (int cell = 0; cell < zcols * zrows; ++cell)
+        kept += ztag[cell] != 0 || zbuf[cell] != zempty;
+    EXPECT_EQ(kept, 4) << "cells touched";
+    for (int j = 1; j <= n; ++j) {
+        const pixel& p = targets[j - 1];
+        if (!p.inside)
+            continue;
+        const int cell = p.x * zrows + p.y;
+        EXPECT_EQ(ztag[cell], tag + j) << "(" << p.x << ", " << p.y << ")";
+        EXPECT_EQ(zbuf[cell], 0.25f) << "(" << p.x << ", " << p.y << ")";
+    }
+}
+
 // The bound of the stored depths, tile by tile: after zbound, each marked
-// tile's bound is the least depth any of its 64 cells holds, a tile left
-// unmarked keeps its bound, and a depth can be ruled out at a box of pixels
-// only if the strict test would fail it at every cell there: at or below
-// every bound the box touches.
+// tile's bound is the least depth any of its 64 cells holds, and a tile
+// left unmarked keeps its bound.
 TEST(Zbuf, BoundIsTheLeastDepthOfEachMarkedTile)
 {
     zclear();
@@ -237,6 +280,8 @@ TEST(Zbuf, BoundIsTheLeastDepthOfEachMarkedTile)
         EXPECT_EQ(zfloor[t.tx * ztrows + t.ty], t.bound) << "tile (" << t.tx << ", " << t.ty << ")";
 }
 
+// A depth is ruled out at a box of pixels only if the strict test would fail
+// it at every cell there: at or below every bound the box touches.
 TEST(Zbuf, DepthIsHiddenOnlyWhereTheTestFailsEverywhere)
 {
     zclear();
@@ -248,7 +293,7 @@ TEST(Zbuf, DepthIsHiddenOnlyWhereTheTestFailsEverywhere)
             zbuf[x * zrows + y] = stored;
     zmark(0, 15, 0, 15);
     zbound();
-    const double at = stored;  // fails the strict test: equal
+    const double at = stored;                      // fails the strict test: equal
     const double above = std::nextafter(at, 1.0);  // passes: greater
     struct box {
         int x0, x1, y0, y1;
@@ -256,7 +301,7 @@ TEST(Zbuf, DepthIsHiddenOnlyWhereTheTestFailsEverywhere)
         bool hidden;
     };
     const box cases[] = {
-        {0, 15, 0, 15, at, true},         // equal to every cell: fails everywhere
+        {0, 15, 0, 15, at, true},         // equal to every cell
         {0, 15, 0, 15, 0.1, true},        // 0.1 as a double lies below the float
         {0, 15, 0, 15, -1.2, true},
         {0, 15, 0, 15, above, false},     // would pass at any cell
@@ -270,6 +315,63 @@ TEST(Zbuf, DepthIsHiddenOnlyWhereTheTestFailsEverywhere)
     for (const box& b : cases)
         EXPECT_EQ(zhidden(b.x0, b.x1, b.y0, b.y1, b.z), b.hidden)
             << "pixels " << b.x0 << ".." << b.x1 << " by " << b.y0 << ".." << b.y1 << ", depth " << b.z;
+}
+
+// A row against depths already stored: 100 samples on the pixels
+// (101, 100)..(200, 100) in front of, level with and behind a wall of depth
+// 0.25 over pixels 96..207 by 96..111, whose bound is up to date. Each
+// sample passes exactly where the strict test says; a row the bound rules
+// out must change nothing, and one whose last pixel lies past the wall must
+// not be ruled out.
+TEST(Zbuf, RowAgainstStoredDepthsPassesExactlyWhereTheTestDoes)
+{
+    struct rowcase {
+        const char* what;
+        double b;
+        int wall_end;     // the wall's last column
+        int first, last;  // the samples that pass, none if first > last
+    };
+    const rowcase cases[] = {
+        {"level with the wall", 0.25, 207, 1, 0},
+        {"behind it", 0.2, 207, 1, 0},
+        // Narrowed to float this depth is 0.25 again, but the test is made
+        // against the double: every sample passes.
+        {"in front by less than a float's step", std::nextafter(0.25, 1.0), 207, 1, 100},
+        {"in front", 0.3, 207, 1, 100},
+        {"behind a wall that ends one pixel short of the row", 0.24, 199, 100, 100},
+    };
+    set_view("", 0, 0);
+    // Sample j at x = 100 + 100 s, s = j * 0.01: pixel 100 + j.
+    constexpr int n = 100;
+    double a[n], c[n];
+    for (int j = 1; j <= n; ++j) {
+        a[j - 1] = (100 + 100 * (j * 0.01) - 500) / 300.0;
+        c[j - 1] = (100 - 440) / 300.0;
+    }
+    const std::uint32_t tag = 0x80a7e000u;
+    for (const rowcase& rc : cases) {
+        zclear();
+        for (int x = 96; x <= rc.wall_end; ++x)
+            for (int y = 96; y < 112; ++y)
+                zbuf[x * zrows + y] = 0.25f;
+        zmark(96, rc.wall_end, 96, 111);
+        zbound();
+        plot_row(n, rc.b, a, c, tag);
+        int passed = 0, right = 0;
+        for (int x = 0; x < zcols; ++x)
+            for (int y = 0; y < zrows; ++y) {
+                const std::uint32_t t = ztag[x * zrows + y];
+                if (t == 0)
+                    continue;
+                ++passed;
+                const int j = static_cast<int>(t - tag);
+                right += x == 100 + j && y == 100 && j >= rc.first && j <= rc.last &&
+                         zbuf[x * zrows + y] == static_cast<float>(rc.b);
+            }
+        const int want = rc.first <= rc.last ? rc.last - rc.first + 1 : 0;
+        EXPECT_EQ(passed, want) << rc.what << ": samples that passed";
+        EXPECT_EQ(right, want) << rc.what << ": passing samples kept with their tag, pixel and depth";
+    }
 }
 
 }  // namespace

@@ -12,10 +12,11 @@
 
 #include "app/view.h"
 #include "harness.h"
+#include "plain.h"
 #include "probe.h"
 #include "raster/zbuf.h"
-#include "solid/frame.h"
 #include "solid/lightness.h"
+#include "solid/tag.h"
 
 namespace {
 
@@ -182,7 +183,7 @@ TEST_F(picture, FirstRowsAgainstTheAxisAtTheApexes)
             continue;
         }
         ASSERT_NE(tag, 0u) << name;
-        const sample p = untag(tag);
+        const sample p = untag(tag, dsamp);
         EXPECT_EQ(p.kind, c.form[1] == 't' ? page_part : shell_part) << name;
         EXPECT_EQ(p.patch, 5) << name;
         EXPECT_EQ(p.h, upper) << name;

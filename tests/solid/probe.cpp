@@ -3,7 +3,7 @@
 
 #include <GL/gl.h>
 
-#include "solid/frame.h"
+#include "plain.h"
 
 void use_background()
 {

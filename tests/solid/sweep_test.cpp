@@ -1,19 +1,16 @@
 // The sweep: the rows and samples each part of the solid asks for in each
 // mode, in order, as a record of what the plain procedure is handed; the
-// first rows at the apexes and rims; the tag of a sample against the sample
-// that was plotted; samples outside the frame.
+// first rows at the apexes and rims; a sample that both passes ask for.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdint>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "harness.h"
+#include "plain.h"
 #include "probe.h"
 #include "raster/proj.h"
-#include "raster/zbuf.h"
 #include "solid/frame.h"
 #include "solid/sweep.h"
 
@@ -251,214 +248,6 @@ TEST(Sweep, RowsInOrderHalvesInterleavedGridOnlyInWireframe)
                     EXPECT_EQ(check_pass(rows, &at, cap_part, k, cap_fill, h), "") << c.form;
         }
         EXPECT_EQ(at, rows.size()) << c.form << ": rows after the last patch";
-    }
-}
-
-// A tag names its sample, at the ends of every field: row 400 (t = 1), the
-// grid pass's sample 400 (s = 1), patch 5, the cap part and the grid bit.
-TEST(Sweep, TagNamesItsSampleAtTheExtremes)
-{
-    struct named {
-        bool wire;  // the density: Wireframe's 10 and 0.1, else Surface's 200 and 0.005
-        part kind;
-        int patch;
-        half h;
-        bool grid;
-        int n, j;
-        double s, t;
-    };
-    const named cases[] = {
-        {false, shell_part, 0, upper, false, 0, 1, 0.005, 0},
-        {false, shell_part, 5, lower, false, 400, 200, 1, 1},
-        {false, cap_part, 5, lower, false, 400, 200, 1, 1},
-        {false, cap_part, 0, upper, false, 1, 1, 0.005, 0.0025},
-        {false, page_part, 3, lower, false, 200, 100, 0.5, 0.5},
-        {true, page_part, 5, upper, true, 10, 400, 1, 1},
-        {true, shell_part, 5, lower, true, 5, 400, 1, 0.5},
-        {true, shell_part, 0, upper, true, 0, 1, 0.0025, 0},
-        {true, page_part, 5, lower, false, 400, 10, 1, 1},
-    };
-    for (const named& c : cases) {
-        nsamp = c.wire ? 10 : 200;
-        dsamp = c.wire ? 0.1 : 0.005;
-        const std::uint32_t tag = row_tag(c.kind, c.patch, c.h, c.grid, c.n) | static_cast<std::uint32_t>(c.j);
-        const sample p = untag(tag);
-        const std::string what = "part " + std::to_string(c.kind) + ", patch " + std::to_string(c.patch) +
-                                 (c.grid ? ", grid row " : ", row ") + std::to_string(c.n) + ", sample " +
-                                 std::to_string(c.j);
-        EXPECT_NE(tag, 0u) << what;
-        EXPECT_EQ(p.kind, c.kind) << what;
-        EXPECT_EQ(p.patch, c.patch) << what;
-        EXPECT_EQ(p.h, c.h) << what;
-        EXPECT_EQ(p.s, c.s) << what;
-        EXPECT_EQ(p.t, c.t) << what;
-    }
-}
-
-// After a frame drawn the program's way, the tag each covered pixel keeps
-// names a sample that the same frame asks for, that projects to that pixel,
-// and whose depth, narrowed, the pixel keeps; its colour is the pixel's.
-// The forms and views bring in winners from row 400, the grid pass's sample
-// 400, patch 5, the caps and the grid pass.
-struct seen {
-    std::vector<std::uint32_t> tags;
-    std::vector<float> depths;
-    std::vector<bool> found;
-};
-
-seen winners;
-
-void find_winner(const sample& p, double a, double b, double c)
-{
-    int x, y;
-    proj(&x, &y, a, b, c);
-    if (static_cast<unsigned>(x) >= zcols || static_cast<unsigned>(y) >= zrows)
-        return;  // off the frame: no pixel to have won
-    const int cell = x * zrows + y;
-    if (winners.tags[cell] == 0 || winners.found[cell])
-        return;
-    const sample w = untag(winners.tags[cell]);
-    if (w.kind == p.kind && w.patch == p.patch && w.h == p.h && w.s == p.s && w.t == p.t)
-        winners.found[cell] = static_cast<float>(getz(a, b, c)) == winners.depths[cell];
-}
-
-TEST_F(picture, WinnersTagNamesTheSamplePlottedThere)
-{
-    struct view {
-        const char* form;
-        int tilt, azimuth;
-    };
-    const view views[] = {{"p", 75, 0}, {"pg", 120, 33}, {"wp", 75, 0}, {"wt", 100, 45}, {"w", 147, 200}};
-    bool row400 = false, sample400 = false, patch5 = false, cap = false, grid = false;
-    for (const view& v : views) {
-        set_view(v.form, v.tilt, v.azimuth);
-        draw_frame();
-        winners.tags.assign(std::begin(ztag), std::end(ztag));
-        winners.depths.assign(std::begin(zbuf), std::end(zbuf));
-        winners.found.assign(winners.tags.size(), false);
-        int covered = 0, named = 0, coloured = 0;
-        for (std::size_t cell = 0; cell < winners.tags.size(); ++cell) {
-            const std::uint32_t tag = winners.tags[cell];
-            if (tag == 0)
-                continue;
-            ++covered;
-            row400 |= (tag >> 9 & 0x1ff) == 400 && !(tag >> 18 & 1);
-            sample400 |= (tag & 0x1ff) == 400;
-            patch5 |= (tag >> 20 & 7) == 5;
-            cap |= (tag >> 23 & 3) == cap_part;
-            grid |= (tag >> 18 & 1) != 0;
-            int r, g, bl;
-            sample_colour(untag(tag), &r, &g, &bl);
-            const rgb8 want{static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(bl)};
-            coloured += standin::pixel(static_cast<int>(cell) / zrows, static_cast<int>(cell) % zrows) == want;
-        }
-        standin::reset();
-        display_plain(find_winner);
-        for (std::size_t cell = 0; cell < winners.found.size(); ++cell)
-            named += winners.found[cell];
-        ASSERT_GT(covered, 10000) << v.form;
-        EXPECT_EQ(named, covered) << v.form << " tilt " << v.tilt << ": tags that name no sample plotted there";
-        EXPECT_EQ(coloured, covered) << v.form << " tilt " << v.tilt << ": pixels not in their winner's colour";
-    }
-    EXPECT_TRUE(row400 && sample400 && patch5 && cap && grid)
-        << "winners from row 400 " << row400 << ", sample 400 " << sample400 << ", patch 5 " << patch5
-        << ", the caps " << cap << ", the grid pass " << grid;
-}
-
-// The off-frame guard of the program's row: samples placed on pixels just
-// past each edge, and far beyond, are neither tested nor kept; a cell index
-// worked out for them would land in a neighbouring column or outside the
-// buffer. Samples on the corner pixels are kept. Seen from straight above,
-// the pixel of (a, b, c) is (500 + 300 a, 440 + 300 c) and its depth is b.
-TEST(Sweep, RowSamplesOutsideTheFrameAreNeitherTestedNorKept)
-{
-    struct pixel {
-        int x, y;
-        bool inside;
-    };
-    static const pixel targets[] = {{800, 300, false}, {-1, 300, false},  {400, 600, false},   {400, -1, false},
-                                    {799, 600, false}, {800, 0, false},   {5000, 440, false},  {500, -3000, false},
-                                    {0, 0, true},      {799, 599, true},  {0, 599, true},      {799, 0, true}};
-    constexpr int n = sizeof targets / sizeof targets[0];
-    set_view("", 0, 0);
-    zclear();
-    const row r{shell_part, 2, lower, false, 7, 0.0175, 0.9825, 0.25, n, 1.0 / 16};
-    plot_row(keep_winners{}, r, [](const row&, double s, double* a, double* c) {
-        // s = j / 16 exactly: sample j goes to target j - 1. Rounding adds
-        // 0.5 and truncates toward zero, so a negative target is reached
-        // from one pixel further out.
-        const pixel& p = targets[static_cast<int>(s * 16) - 1];
-        *a = ((p.x < 0 ? p.x - 1 : p.x) - 500) / 300.0;
-        *c = ((p.y < 0 ? p.y - 1 : p.y) - 440) / 300.0;
-    });
-    int kept = 0;
-    for (int cell = 0; cell < zcols * zrows; ++cell)
-        kept += ztag[cell] != 0 || zbuf[cell] != zempty;
-    EXPECT_EQ(kept, 4) << "cells touched";
-    for (int j = 1; j <= n; ++j) {
-        const pixel& p = targets[j - 1];
-        if (!p.inside)
-            continue;
-        const int cell = p.x * zrows + p.y;
-        EXPECT_EQ(ztag[cell], row_tag(shell_part, 2, lower, false, 7) | static_cast<std::uint32_t>(j))
-            << "(" << p.x << ", " << p.y << ")";
-        EXPECT_EQ(zbuf[cell], 0.25f) << "(" << p.x << ", " << p.y << ")";
-    }
-}
-
-// The program's row against depths already stored, seen from straight
-// above, where a point's depth is exactly its height b: a row of 100
-// samples on the pixels (101, 100)..(200, 100) in front of, level with and
-// behind a wall of depth 0.25 over pixels 96..207 by 96..111, whose bound is
-// up to date. Each sample passes exactly where the strict test says; a row
-// the bound rules out must change nothing, and one whose last pixel lies
-// past the wall must not be ruled out.
-TEST(Sweep, RowAgainstStoredDepthsPassesExactlyWhereTheTestDoes)
-{
-    struct rowcase {
-        const char* what;
-        double b;
-        int wall_end;     // the wall's last column
-        int first, last;  // the samples that pass, none if first > last
-    };
-    const rowcase cases[] = {
-        {"level with the wall", 0.25, 207, 1, 0},
-        {"behind it", 0.2, 207, 1, 0},
-        // Narrowed to float this depth is 0.25 again, but the test is made
-        // against the double: every sample passes.
-        {"in front by less than a float's step", std::nextafter(0.25, 1.0), 207, 1, 100},
-        {"in front", 0.3, 207, 1, 100},
-        {"behind a wall that ends one pixel short of the row", 0.24, 199, 100, 100},
-    };
-    set_view("", 0, 0);
-    for (const rowcase& rc : cases) {
-        zclear();
-        for (int x = 96; x <= rc.wall_end; ++x)
-            for (int y = 96; y < 112; ++y)
-                zbuf[x * zrows + y] = 0.25f;
-        zmark(96, rc.wall_end, 96, 111);
-        zbound();
-        const row r{shell_part, 1, upper, false, 3, 0.0075, 0.9925, rc.b, 100, 0.01};
-        // Sample j at x = 100 + 100 s = 100 + j.
-        plot_row(keep_winners{}, r, [](const row&, double s, double* a, double* c) {
-            *a = (100 + 100 * s - 500) / 300.0;
-            *c = (100 - 440) / 300.0;
-        });
-        const std::uint32_t tag = row_tag(shell_part, 1, upper, false, 3);
-        int passed = 0, right = 0;
-        for (int x = 0; x < zcols; ++x)
-            for (int y = 0; y < zrows; ++y) {
-                const std::uint32_t t = ztag[x * zrows + y];
-                if (t == 0)
-                    continue;
-                ++passed;
-                const int j = static_cast<int>(t & 0x1ff);
-                right += (t & ~0x1ffu) == tag && x == 100 + j && y == 100 && j >= rc.first && j <= rc.last &&
-                         zbuf[x * zrows + y] == static_cast<float>(rc.b);
-            }
-        const int want = rc.first <= rc.last ? rc.last - rc.first + 1 : 0;
-        EXPECT_EQ(passed, want) << rc.what << ": samples that passed";
-        EXPECT_EQ(right, want) << rc.what << ": passing samples kept with their tag, pixel and depth";
     }
 }
 

@@ -5,12 +5,27 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <vector>
 
 #include "app/view.h"
 #include "app/window.h"
 #include "png.h"
 #include "solid/frame.h"
+
+const std::string& keylist()
+{
+    static const std::string text = [] {
+        std::ifstream in(HSLVIEW_KEYLIST, std::ios::binary);
+        std::ostringstream all;
+        all << in.rdbuf();
+        if (!in)
+            ADD_FAILURE() << "cannot read the key list " << HSLVIEW_KEYLIST;
+        return all.str();
+    }();
+    return text;
+}
 
 void default_view()
 {

@@ -9,16 +9,9 @@
 #include "standin.h"
 
 // The key list the program writes to the standard error stream at
-// start-up, byte for byte.
-inline constexpr char keylist[] =
-    "HSL color model\n"
-    "[arrows]: change viewpoint\n"
-    "[W/S]: Wireframe/Surface\n"
-    "[P]:   Pyramid/Prism\n"
-    "[T]:   Tree/Solid\n"
-    "[A]:   show/hide Axes\n"
-    "[1/0]: gamma correction ON/OFF\n"
-    "[ESC]: quit\n";
+// start-up, byte for byte, as the fixture keylist.txt beside this file
+// holds it.
+const std::string& keylist();
 
 // Puts the view state back to what the program starts with: Surface,
 // Pyramid, Solid, no axes, no gamma curve, tilt 75, azimuth 0.

@@ -1,20 +1,20 @@
 // Writes web/angles.h: the cosine and sine of every whole-degree angle
-// 0..360, as this system's C library computes them for the program's
+// 0..359, as this system's C library computes them for the program's
 // radians(deg), as exact hexadecimal doubles.
 //   build/test/tests/web/web_angles > web/angles.h
 #include <cmath>
 #include <cstdio>
 
-#include "app/view.h"
+#include "app/trig.h"
 
 int main()
 {
     std::puts(
         "// The angle cache of the desktop program, for the web page: cos and sin of\n"
-        "// radians(deg) for every whole degree 0..360, as the desktop's C library\n"
+        "// radians(deg) for every whole degree 0..359, as the desktop's C library\n"
         "// (glibc) computes them. The page's C library rounds 22 of these\n"
         "// differently in the last bit, which would move pixels; the page takes its\n"
-        "// cache from here instead. Made by the test build's tool:\n"
+        "// cache from here (web/trig.cpp). Made by the test build's tool:\n"
         "//   build/test/tests/web/web_angles > web/angles.h\n"
         "// and checked against the C library by tests/web/angles_test.cpp.\n"
         "#pragma once\n"
@@ -25,8 +25,8 @@ int main()
         "    double c, s;\n"
         "};\n"
         "\n"
-        "inline constexpr cossin angles[361] = {");
-    for (int deg = 0; deg <= 360; ++deg) {
+        "inline constexpr cossin angles[360] = {");
+    for (int deg = 0; deg < 360; ++deg) {
         const double r = radians(deg);
         std::printf("    {%a, %a},  // %d\n", std::cos(r), std::sin(r), deg);
     }

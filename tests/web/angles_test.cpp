@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "app/trig.h"
 #include "app/view.h"
 #include "web/angles.h"
 
@@ -17,13 +18,12 @@ bool same_bits(double a, double b)
 
 TEST(WebAngles, EveryWholeDegreeIsTheDesktopsCache)
 {
-    for (int deg = 0; deg <= 360; ++deg) {
+    for (int deg = 0; deg < 360; ++deg) {
         EXPECT_TRUE(same_bits(web::angles[deg].c, std::cos(radians(deg)))) << "cos, degree " << deg;
         EXPECT_TRUE(same_bits(web::angles[deg].s, std::sin(radians(deg)))) << "sin, degree " << deg;
-        set_azimuth(deg % 360);
+        set_azimuth(deg);
         set_tilt(deg % 181);
-        EXPECT_TRUE(same_bits(web::angles[deg % 360].c, cp) && same_bits(web::angles[deg % 360].s, sp))
-            << "azimuth " << deg % 360;
+        EXPECT_TRUE(same_bits(web::angles[deg].c, cp) && same_bits(web::angles[deg].s, sp)) << "azimuth " << deg;
         EXPECT_TRUE(same_bits(web::angles[deg % 181].c, ct) && same_bits(web::angles[deg % 181].s, st))
             << "tilt " << deg % 181;
     }

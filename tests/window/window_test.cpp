@@ -354,11 +354,11 @@ TEST_F(Viewer, KeyListOnStderrBeforeTheWindowOpens)
     v->win = xw::find_window(v->x, "HSL color model");
     ASSERT_NE(v->win, 0u);
     xw::drain(v->proc);
-    EXPECT_EQ(v->proc.errtext, keylist) << "on stderr when the window appeared";
+    EXPECT_EQ(v->proc.errtext, keylist()) << "on stderr when the window appeared";
     ASSERT_TRUE(xw::wait_quiet(v->x, v->proc.pid));
     ASSERT_TRUE(xw::send_keys(v->x, "q", why)) << why;
     ASSERT_TRUE(xw::wait_exit(v->proc, xw::patience));
-    EXPECT_EQ(v->proc.errtext, keylist) << "all of stderr";
+    EXPECT_EQ(v->proc.errtext, keylist()) << "all of stderr";
     EXPECT_EQ(v->proc.outtext, "") << "all of stdout";
 }
 
@@ -368,8 +368,8 @@ TEST_F(Viewer, KeyListOnStderrAlsoWithoutADisplay)
     std::string why;
     ASSERT_TRUE(xw::launch(v->proc, {HSLVIEW_BINARY}, {"DISPLAY=:none", "ASAN_OPTIONS=detect_leaks=0"}, why)) << why;
     ASSERT_TRUE(xw::wait_exit(v->proc, xw::patience));
-    EXPECT_EQ(v->proc.errtext.substr(0, sizeof keylist - 1), keylist);
-    EXPECT_GT(v->proc.errtext.size(), sizeof keylist - 1) << "and then why no window opened";
+    EXPECT_EQ(v->proc.errtext.substr(0, keylist().size()), keylist());
+    EXPECT_GT(v->proc.errtext.size(), keylist().size()) << "and then why no window opened";
 }
 
 // The font -------------------------------------------------------------------
@@ -500,7 +500,7 @@ TEST_P(Geometry, OpensAWorkingWindow)
     EXPECT_FALSE(xw::wait_exit(v->proc, 0)) << "-geometry " << c.geometry << ": the viewer ended, status "
                                             << v->proc.status << "; stderr: " << v->proc.errtext;
     xw::drain(v->proc);
-    EXPECT_EQ(v->proc.errtext, keylist) << "-geometry " << c.geometry;
+    EXPECT_EQ(v->proc.errtext, keylist()) << "-geometry " << c.geometry;
 }
 
 INSTANTIATE_TEST_SUITE_P(Options, Geometry, ::testing::ValuesIn(placecases),

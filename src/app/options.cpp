@@ -1,0 +1,58 @@
+// Window options: the -geometry option found on the command line, and the
+// window requested again within the screen.
+#include "app/options.h"
+
+#include <GL/glut.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+
+namespace {
+
+// One side of the window: the default when not given, else the option's,
+// from 1 pixel to the screen's.
+long long side(bool given, unsigned size, long long screen, int otherwise)
+{
+    return given ? std::max(1LL, std::min<long long>(size, screen)) : otherwise;
+}
+
+// One coordinate of the window's place: the default when not given, else
+// the offset, counted from the far edge of the screen if asked; kept
+// within int.
+int place(bool given, bool from_end, int offset, long long screen, long long size, int otherwise)
+{
+    if (!given)
+        return otherwise;
+    const long long p = from_end ? screen - size + offset : offset;
+    return static_cast<int>(std::clamp<long long>(p, INT_MIN, INT_MAX));
+}
+
+}  // namespace
+
+const char* geometry_option(int argc, char** argv)
+{
+    const char* text = nullptr;
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "-display") == 0)
+            ++i;
+        else if (std::strcmp(argv[i], "-geometry") == 0)
+            text = argv[++i];
+    }
+    return text;
+}
+
+void correct_window(const geometry& g)
+{
+    const long long sw = glutGet(GLUT_SCREEN_WIDTH), sh = glutGet(GLUT_SCREEN_HEIGHT);
+    const long long w = side(g.has_width, g.width, sw, start_width);
+    const long long h = side(g.has_height, g.height, sh, start_height);
+    const bool width_right = g.has_width && g.width == w, height_right = g.has_height && g.height == h;
+    if (!width_right || !height_right)
+        glutInitWindowSize(static_cast<int>(w), static_cast<int>(h));
+    // A negative coordinate here leaves the place to the window system, as
+    // glutInitWindowPosition does with any.
+    if ((g.has_x && g.from_right && !width_right) || (g.has_y && g.from_bottom && !height_right))
+        glutInitWindowPosition(place(g.has_x, g.from_right, g.x, sw, w, start_x),
+                               place(g.has_y, g.from_bottom, g.y, sh, h, start_y));
+}

@@ -1,0 +1,47 @@
+// Sample tags: a sample named in 32 bits, so that the depth buffer can keep
+// each pixel's winner and its colour be worked out once the frame's samples
+// are all plotted.
+#pragma once
+
+#include <cstdint>
+
+#include "raster/zbuf.h"
+#include "solid/sweep.h"
+
+// What a tag holds: the row's part, patch, half, pass and counter, and the
+// sample's counter j in the row.
+struct tag_fields {
+    part kind;
+    int patch;
+    half h;
+    bool grid;
+    int n;
+    int j;
+};
+
+// A field's place in the tag: its lowest bit and its width.
+struct tag_field {
+    int shift, width;
+};
+
+// The layout, low bits first. The sample counter takes the low bits, which
+// plot_row fills in; the top bit is set in every tag, so that no tag is 0,
+// which marks a pixel nothing has won.
+inline constexpr tag_field sample_bits{0, 9};
+inline constexpr tag_field row_bits{9, 9};
+inline constexpr tag_field grid_bit{18, 1};
+inline constexpr tag_field half_bit{19, 1};
+inline constexpr tag_field patch_bits{20, 3};
+inline constexpr tag_field part_bits{23, 2};
+inline constexpr std::uint32_t nonzero_bit = 1u << 31;
+static_assert(zrow_max < 1 << sample_bits.width && nrows < 1 << row_bits.width, "counters fit their fields");
+
+// The tag of row r's samples, the sample counter left 0.
+std::uint32_t row_tag(const row& r);
+
+// The fields of a tag.
+tag_fields tag_parts(std::uint32_t tag);
+
+// The sample a tag names, from a frame sampled at dsamp, with s and t
+// formed exactly as the sweep formed them.
+sample untag(std::uint32_t tag, double dsamp);
