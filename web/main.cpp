@@ -82,3 +82,13 @@ EXPORT(web_cache) double web_cache(int which)
     const double cache[] = {cp, sp, ct, st};
     return cache[which & 3];
 }
+
+// The view state, for the page's words about the picture: 0 Surface (else
+// Wireframe), 1 Prism (else Pyramid), 2 Tree (else Solid), 3 axes shown,
+// 4 gamma curve on (each 1 or 0), 5 the tilt and 6 the azimuth in whole
+// degrees.
+EXPORT(web_view) int web_view(int which)
+{
+    const int view[] = {surface, prism, tree, axis, gammacorr, ith, iph};
+    return which >= 0 && which < 7 ? view[which] : -1;
+}
