@@ -1,11 +1,9 @@
 // The window callbacks and the frame: init, resize and the order of a
 // frame's stages.
-#include <GL/glut.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <sstream>
 #include <string>
 #include <vector>
 
