@@ -113,11 +113,19 @@ void plot_row_clipped(int count, double b, const double* a, const double* c, std
     }
 }
 
-}  // namespace
+// clang's loop vectoriser leaves the row's loop scalar when the work on the
+// row's ends is inlined before it.
+#if defined(__clang__)
+#define HSL_ENDS_APART __attribute__((noinline))
+#else
+#define HSL_ENDS_APART
+#endif
 
-HSL_VECTOR_CLONES void plot_row(int count, double b, const double* a, const double* c, std::uint32_t tag)
+// Whether a row needs plotting: false if its box lies inside the buffer and
+// its depth bound rules it out there. Sets inside to whether the box lies
+// inside the buffer, and marks the box of a row to be plotted.
+HSL_ENDS_APART bool row_needed(int count, double b, const double* a, const double* c, bool* inside)
 {
-    // The box and depth bound of the row, from its ends.
     int ex[2], ey[2];
     double ez[2];
     for (int e = 0; e < 2; ++e) {
@@ -127,12 +135,24 @@ HSL_VECTOR_CLONES void plot_row(int count, double b, const double* a, const doub
     }
     const int x0 = std::min(ex[0], ex[1]) - 1, x1 = std::max(ex[0], ex[1]) + 1;
     const int y0 = std::min(ey[0], ey[1]) - 1, y1 = std::max(ey[0], ey[1]) + 1;
-    if (x0 < 0 || x1 >= zcols || y0 < 0 || y1 >= zrows)
-        return plot_row_clipped(count, b, a, c, tag);
+    *inside = x0 >= 0 && x1 < zcols && y0 >= 0 && y1 < zrows;
+    if (!*inside)
+        return true;
     if (zhidden(x0, x1, y0, y1, std::max(ez[0], ez[1]) + zslack))
-        return;
+        return false;
     zmark(x0, x1, y0, y1);
+    return true;
+}
 
+}  // namespace
+
+HSL_VECTOR_CLONES void plot_row(int count, double b, const double* a, const double* c, std::uint32_t tag)
+{
+    bool inside;
+    if (!row_needed(count, b, a, c, &inside))
+        return;
+    if (!inside)
+        return plot_row_clipped(count, b, a, c, tag);
     int cells[zrow_max];
     double depths[zrow_max];
     for (int j = 0; j < count; ++j) {
