@@ -27,7 +27,8 @@ done
 echo
 echo "== Real frame time: display callback to finished glFinish, Xvfb + Mesa;"
 echo "   replay: the frame's recorded GL calls alone, then glFinish"
-"$gl_record" "$dir" 2>/dev/null
+# The recorder starts the program, which writes its key list to stderr.
+"$gl_record" "$dir" 2>"$dir/record.log" || { cat "$dir/record.log" >&2; exit 1; }
 # The runs of the frames and of their replays take turns, so that a change
 # of the machine's speed during the run falls on all of them alike.
 DISPLAY=:$(head -n1 "$dir/display") "$window_bench" --replay="$dir" --benchmark_out="$dir/window.csv" \
