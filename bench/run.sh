@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Runs the benchmarks: the CPU cost of every form's frame, then the real
-# frame time in a private X server (Xvfb with Mesa), and ends with a table
-# of both, the program's frame against the plain procedure's. With the
-# built web page, the page's frame time in headless Chromium and Firefox
-# follows, beside the desktop's real frame.
-#   bench/run.sh FRAME_BENCH WINDOW_BENCH [PAGE_DIR]
+# frame time in a private X server (Xvfb with Mesa) beside the replay of the
+# same frame's recorded GL calls, and ends with a table of both, the
+# program's frame against the plain procedure's and the real frame against
+# its replay. With the built web page, the page's frame time in headless
+# Chromium and Firefox follows, beside the desktop's real frame.
+#   bench/run.sh FRAME_BENCH WINDOW_BENCH GL_RECORD [PAGE_DIR]
 set -euo pipefail
-frame_bench=$1 window_bench=$2 page=${3:-}
+frame_bench=$1 window_bench=$2 gl_record=$3 page=${4:-}
 dir=$(mktemp -d)
 xpid=
 trap '[[ -n $xpid ]] && kill $xpid 2>/dev/null; rm -rf "$dir"' EXIT
@@ -24,16 +25,21 @@ done
 [[ -s $dir/display ]] || { echo "bench: Xvfb did not start:" >&2; cat "$dir/xvfb.log" >&2; exit 1; }
 
 echo
-echo "== Real frame time: display callback to finished glFinish, Xvfb + Mesa"
-DISPLAY=:$(head -n1 "$dir/display") "$window_bench" --benchmark_out="$dir/window.csv" \
-    --benchmark_out_format=csv 2>/dev/null
+echo "== Real frame time: display callback to finished glFinish, Xvfb + Mesa;"
+echo "   replay: the frame's recorded GL calls alone, then glFinish"
+# The recorder starts the program, which writes its key list to stderr.
+"$gl_record" "$dir" 2>"$dir/record.log" || { cat "$dir/record.log" >&2; exit 1; }
+# The runs of the frames and of their replays take turns, so that a change
+# of the machine's speed during the run falls on all of them alike.
+DISPLAY=:$(head -n1 "$dir/display") "$window_bench" --replay="$dir" --benchmark_out="$dir/window.csv" \
+    --benchmark_out_format=csv --benchmark_enable_random_interleaving=true 2>/dev/null
 
 echo
 echo "== Summary (ms; plain = every passing sample handed to GL, its colour converted first)"
 cat "$dir/frame.csv" "$dir/window.csv" | awk -F, '
     /^"(frame|window)\// {
         name = $1; gsub(/"/, "", name)
-        if (name ~ /^window/ && name !~ /_median$/) next
+        if (name ~ /^window/ && name !~ /_median$/ || name ~ /\/replay\//) next
         sub(/\/iterations.*$/, "", name)
         n = split(name, part, "/")
         key = part[1] "/" part[2] (part[1] == "frame" ? "/" part[3] : "")
@@ -47,6 +53,22 @@ cat "$dir/frame.csv" "$dir/window.csv" | awk -F, '
             printf "%-46s %9.2f %9.2f %7.2f\n", k, p, e, (e > 0 ? p / e : 0)
         }
     }'
+
+echo
+echo "== Real frame against the replay of its GL calls (ms, medians; the replay is the floor)"
+awk -F, '
+    /^"window\/[^"]*_median"/ {
+        name = $1; gsub(/"/, "", name); split(name, p, "/")
+        if (!(p[2] in seen)) { seen[p[2]] = 1; order[++n] = p[2] }
+        ms[p[2], p[3]] = $3
+    }
+    END {
+        printf "%-40s %9s %9s %9s %7s\n", "view", "frame", "replay", "plain", "ratio"
+        for (i = 1; i <= n; i++) {
+            v = order[i]; f = ms[v, "program"]; r = ms[v, "replay"]
+            printf "%-40s %9.2f %9.2f %9.2f %7.2f\n", v, f, r, ms[v, "each_sample"], (r > 0 ? f / r : 0)
+        }
+    }' "$dir/window.csv"
 
 [[ -n $page ]] || exit 0
 echo

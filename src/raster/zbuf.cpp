@@ -11,20 +11,76 @@
 
 float zbuf[zcols * zrows];
 std::uint32_t ztag[zcols * zrows];
+float zfloor[ztcols * ztrows];
+int zdirty_x0, zdirty_x1, zdirty_y0, zdirty_y1;
+
+namespace {
+
+void unmark()
+{
+    zdirty_x0 = zcols;
+    zdirty_x1 = -1;
+    zdirty_y0 = zrows;
+    zdirty_y1 = -1;
+}
+
+}  // namespace
 
 void zclear()
 {
     std::fill(std::begin(zbuf), std::end(zbuf), zempty);
     std::fill(std::begin(ztag), std::end(ztag), 0);
+    std::fill(std::begin(zfloor), std::end(zfloor), zempty);
+    unmark();
+}
+
+void zbound()
+{
+    if (zdirty_x0 > zdirty_x1) {
+        unmark();
+        return;
+    }
+    const int ty0 = zdirty_y0 / ztile, ty1 = zdirty_y1 / ztile;
+    for (int tx = zdirty_x0 / ztile; tx <= zdirty_x1 / ztile; ++tx) {
+        float low[ztrows];
+        for (int ty = ty0; ty <= ty1; ++ty)
+            low[ty] = zbuf[tx * ztile * zrows + ty * ztile];
+        for (int x = tx * ztile; x < (tx + 1) * ztile; ++x) {
+            const float* col = zbuf + x * zrows;
+            for (int ty = ty0; ty <= ty1; ++ty)
+                for (int k = 0; k < ztile; ++k) {
+                    const float v = col[ty * ztile + k];
+                    low[ty] = v < low[ty] ? v : low[ty];
+                }
+        }
+        for (int ty = ty0; ty <= ty1; ++ty)
+            zfloor[tx * ztrows + ty] = low[ty];
+    }
+    unmark();
 }
 
 namespace {
 
+// A display value v as GL's colour component: v / 255.0, narrowed to float,
+// for v = 0..255; the quotients worked out once.
+struct levels {
+    float f[256];
+};
+
+constexpr levels make_levels()
+{
+    levels l{};
+    for (int v = 0; v < 256; ++v)
+        l.f[v] = static_cast<float>(v / 255.0);
+    return l;
+}
+
+constexpr levels level = make_levels();
+
 // The display colour (r, g, bl), each 0..255, as GL's current colour.
 void set_colour(int r, int g, int bl)
 {
-    glColor4f(static_cast<float>(r / 255.0), static_cast<float>(g / 255.0),
-              static_cast<float>(bl / 255.0), 0.0f);
+    glColor4f(level.f[r], level.f[g], level.f[bl], 0.0f);
 }
 
 }  // namespace
@@ -42,21 +98,71 @@ void zplot(double a, double b, double c, int r, int g, int bl)
     }
 }
 
+namespace {
+
+// The samples of a row whose box leaves the buffer: each sample's pixel
+// tested, one outside neither tested nor kept.
+void plot_row_clipped(int count, double b, const double* a, const double* c, std::uint32_t tag)
+{
+    for (int j = 0; j < count; ++j) {
+        int x, y;
+        proj(&x, &y, a[j], b, c[j]);
+        const int cell = zcell(x, y);
+        if (cell >= 0)
+            zkeep(cell, getz(a[j], b, c[j]), tag | static_cast<std::uint32_t>(j + 1));
+    }
+}
+
+// clang's loop vectoriser leaves the row's loop scalar when the work on the
+// row's ends is inlined before it.
+#if defined(__clang__)
+#define HSL_ENDS_APART __attribute__((noinline))
+#else
+#define HSL_ENDS_APART
+#endif
+
+// Whether a row needs plotting: false if its box lies inside the buffer and
+// its depth bound rules it out there. Sets inside to whether the box lies
+// inside the buffer, and marks the box of a row to be plotted.
+HSL_ENDS_APART bool row_needed(int count, double b, const double* a, const double* c, bool* inside)
+{
+    int ex[2], ey[2];
+    double ez[2];
+    for (int e = 0; e < 2; ++e) {
+        const int j = e == 0 ? 0 : count - 1;
+        proj(&ex[e], &ey[e], a[j], b, c[j]);
+        ez[e] = getz(a[j], b, c[j]);
+    }
+    const int x0 = std::min(ex[0], ex[1]) - 1, x1 = std::max(ex[0], ex[1]) + 1;
+    const int y0 = std::min(ey[0], ey[1]) - 1, y1 = std::max(ey[0], ey[1]) + 1;
+    *inside = x0 >= 0 && x1 < zcols && y0 >= 0 && y1 < zrows;
+    if (!*inside)
+        return true;
+    if (zhidden(x0, x1, y0, y1, std::max(ez[0], ez[1]) + zslack))
+        return false;
+    zmark(x0, x1, y0, y1);
+    return true;
+}
+
+}  // namespace
+
 HSL_VECTOR_CLONES void plot_row(int count, double b, const double* a, const double* c, std::uint32_t tag)
 {
+    bool inside;
+    if (!row_needed(count, b, a, c, &inside))
+        return;
+    if (!inside)
+        return plot_row_clipped(count, b, a, c, tag);
     int cells[zrow_max];
     double depths[zrow_max];
     for (int j = 0; j < count; ++j) {
         int x, y;
         proj(&x, &y, a[j], b, c[j]);
-        cells[j] = zcell(x, y);
+        cells[j] = x * zrows + y;
         depths[j] = getz(a[j], b, c[j]);
     }
-    for (int j = 0; j < count; ++j) {
-        const int cell = cells[j];
-        if (cell >= 0)
-            zkeep(cell, depths[j], tag | static_cast<std::uint32_t>(j + 1));
-    }
+    for (int j = 0; j < count; ++j)
+        zkeep(cells[j], depths[j], tag | static_cast<std::uint32_t>(j + 1));
 }
 
 void zflush(void (*colour)(std::uint32_t tag, int* r, int* g, int* bl))
@@ -64,15 +170,28 @@ void zflush(void (*colour)(std::uint32_t tag, int* r, int* g, int* bl))
     // Column by column: consecutive points are neighbours on the screen,
     // and often of one colour, which is then set only once.
     int lr = -1, lg = -1, lb = -1;
-    for (int cell = 0; cell < zcols * zrows; ++cell) {
-        if (ztag[cell] == 0)
-            continue;
-        int r, g, bl;
-        colour(ztag[cell], &r, &g, &bl);
-        if (r != lr || g != lg || bl != lb) {
-            set_colour(r, g, bl);
-            lr = r, lg = g, lb = bl;
+    for (int x = 0; x < zcols; ++x) {
+        const std::uint32_t* col = ztag + x * zrows;
+        for (int y = 0; y < zrows; ++y) {
+            // Eight cells at a time where none is won.
+            if (y % 8 == 0) {
+                std::uint32_t any = 0;
+                for (int k = 0; k < 8; ++k)
+                    any |= col[y + k];
+                if (any == 0) {
+                    y += 7;
+                    continue;
+                }
+            }
+            if (col[y] == 0)
+                continue;
+            int r, g, bl;
+            colour(col[y], &r, &g, &bl);
+            if (r != lr || g != lg || bl != lb) {
+                set_colour(r, g, bl);
+                lr = r, lg = g, lb = bl;
+            }
+            glVertex2i(x, y);
         }
-        glVertex2i(cell / zrows, cell % zrows);
     }
 }

@@ -60,15 +60,70 @@ inline void zkeep(int cell, double z, std::uint32_t tag)
         ztag[cell] = tag;
 }
 
+// A coarse lower bound of the depths stored: for each tile of ztile by
+// ztile pixels, a depth that no cell of the tile holds less than. While the
+// solid's samples are plotted, stored depths only grow (a passing sample
+// stores its depth narrowed to float, which is no less than the float it
+// beat), so a bound once true stays true until zclear; zbound brings it up
+// to date where the buffer has changed since. A depth at or below a tile's
+// bound fails the strict test at every cell of the tile.
+inline constexpr int ztile = 8;
+inline constexpr int ztcols = zcols / ztile;
+inline constexpr int ztrows = zrows / ztile;
+extern float zfloor[ztcols * ztrows];
+
+// The pixels x0..x1, y0..y1 whose tiles' bounds may be out of date (none
+// while x0 > x1); zmark adds a box of pixels to them.
+extern int zdirty_x0, zdirty_x1, zdirty_y0, zdirty_y1;
+inline void zmark(int x0, int x1, int y0, int y1)
+{
+    zdirty_x0 = x0 < zdirty_x0 ? x0 : zdirty_x0;
+    zdirty_x1 = x1 > zdirty_x1 ? x1 : zdirty_x1;
+    zdirty_y0 = y0 < zdirty_y0 ? y0 : zdirty_y0;
+    zdirty_y1 = y1 > zdirty_y1 ? y1 : zdirty_y1;
+}
+
+// The bound of every tile marked since the last call taken anew from the
+// buffer, and nothing marked. Right whenever it is called after the last
+// store that may lower a cell (the lightness axis's): a changed tile that
+// was not marked only keeps an older, lower bound.
+void zbound();
+
+// Whether no depth up to z can pass the test at any of the pixels x0..x1,
+// y0..y1 (0 <= x0 <= x1 < zcols, 0 <= y0 <= y1 < zrows): z is at or below
+// the bound of every tile they touch.
+inline bool zhidden(int x0, int x1, int y0, int y1, double z)
+{
+    for (int tx = x0 / ztile; tx <= x1 / ztile; ++tx)
+        for (int ty = y0 / ztile; ty <= y1 / ztile; ++ty)
+            if (z > zfloor[tx * ztrows + ty])
+                return false;
+    return true;
+}
+
 // The most samples a row may have.
 inline constexpr int zrow_max = 400;
 
-// Plots a row of count samples (at most zrow_max) at height b, sample j
+// Plots a row of count samples (1..zrow_max) at height b, sample j
 // (1..count) at (a[j - 1], b, c[j - 1]) and tagged tag | j, whose low bits
-// tag leaves free for j. First every sample's cell and depth, a loop the
-// compiler turns into vector arithmetic; then the depth tests with zkeep,
-// one by one in sample order. A sample outside the buffer is neither tested
-// nor kept.
+// tag leaves free for j. The samples must lie in order along a straight
+// segment: each one's a and c are an affine function, rounded, of a
+// parameter that grows with j, as every patch's rows are.
+//
+// The row's box and depth bound come from its first and last sample alone:
+// the unrounded pixel coordinates and the depth of a point of the segment
+// are affine in the parameter too, so each sample's lie between the first
+// and the last sample's but for rounding, a few units in the last place of
+// values below 1000 (under 1e-10). So every sample's pixel lies in the box
+// of the two ends' pixels widened by one pixel each way, and its depth is
+// at most zslack above the greater of their depths. A row whose box lies
+// inside the buffer and whose bound is at or below the bound of the stored
+// depths there (zhidden) is skipped: none of its samples could pass.
+// Otherwise first every sample's cell and depth, a loop the compiler turns
+// into vector arithmetic, without a test of the pixel where the box lies
+// inside the buffer; then the depth tests with zkeep, one by one in sample
+// order. A sample outside the buffer is neither tested nor kept.
+inline constexpr double zslack = 1e-9;
 void plot_row(int count, double b, const double* a, const double* c, std::uint32_t tag);
 
 // Hands every pixel won since zclear to GL once, in the display colour that

@@ -35,9 +35,13 @@ void sample_colour(const sample& p, int* r, int* g, int* bl)
 namespace {
 
 // The program's row plot: every sample depth-tested, the winners kept by
-// their tags.
+// their tags. The bound of the stored depths, by which plot_row skips rows
+// that lie wholly behind, is brought up to date at the first row of each
+// patch and pass.
 void keep_row(const row& r)
 {
+    if (r.n == 0)
+        zbound();
     plot_row(r.count, r.b, r.a, r.c, row_tag(r));
 }
 

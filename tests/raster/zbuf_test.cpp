@@ -1,6 +1,7 @@
 // Depth buffer and the depth-tested plots: reset, layout, the strict test in
 // double precision against the float cell, and samples outside the buffer,
-// for one sample plotted with zplot and for a row kept with plot_row.
+// for one sample plotted with zplot and for a row kept with plot_row; the
+// bound of the stored depths and the rows it rules out.
 //
 // Most cases look straight down the lightness axis (tilt 0, azimuth 0):
 // there the cosine of the tilt is exactly 1 and its sine exactly 0, so a
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -234,6 +236,8 @@ TEST(Zbuf, RowSamplesOutsideTheBufferAreNeitherTestedNorKept)
         a[j] = ((p.x < 0 ? p.x - 1 : p.x) - 500) / 300.0;
         c[j] = ((p.y < 0 ? p.y - 1 : p.y) - 440) / 300.0;
     }
+    // The row's ends lie off the buffer, so its samples' pixels are each
+    // tested.
     const std::uint32_t tag = 0x80a7e000u;
     plot_row(n, 0.25, a, c, tag);
     int kept = 0;
@@ -247,6 +251,126 @@ TEST(Zbuf, RowSamplesOutsideTheBufferAreNeitherTestedNorKept)
         const int cell = p.x * zrows + p.y;
         EXPECT_EQ(ztag[cell], tag + j) << "(" << p.x << ", " << p.y << ")";
         EXPECT_EQ(zbuf[cell], 0.25f) << "(" << p.x << ", " << p.y << ")";
+    }
+}
+
+// The bound of the stored depths, tile by tile: after zbound, each marked
+// tile's bound is the least depth any of its 64 cells holds, and a tile
+// left unmarked keeps its bound.
+TEST(Zbuf, BoundIsTheLeastDepthOfEachMarkedTile)
+{
+    zclear();
+    // Tile (0, 0), pixels 0..7 by 0..7: all 0.5, one cell 0.25 in its far
+    // corner. Tile (1, 0), pixels 8..15 by 0..7: all 0.5, and 0.125 just
+    // outside it at (8, 8), in tile (1, 1). Tile (2, 0), pixels 16..23 by
+    // 0..7: changed but not marked.
+    for (int x = 0; x < 24; ++x)
+        for (int y = 0; y < 8; ++y)
+            zbuf[x * zrows + y] = 0.5f;
+    zbuf[7 * zrows + 7] = 0.25f;
+    zbuf[8 * zrows + 8] = 0.125f;
+    zmark(0, 15, 0, 8);
+    zbound();
+    struct tile {
+        int tx, ty;
+        float bound;
+    };
+    const tile cases[] = {{0, 0, 0.25f}, {1, 0, 0.5f}, {1, 1, -1000.0f}, {2, 0, -1000.0f}};
+    for (const tile& t : cases)
+        EXPECT_EQ(zfloor[t.tx * ztrows + t.ty], t.bound) << "tile (" << t.tx << ", " << t.ty << ")";
+}
+
+// A depth is ruled out at a box of pixels only if the strict test would fail
+// it at every cell there: at or below every bound the box touches.
+TEST(Zbuf, DepthIsHiddenOnlyWhereTheTestFailsEverywhere)
+{
+    zclear();
+    // Pixels 0..15 by 0..15 (tiles 0..1 by 0..1) all hold 0.1 narrowed, a
+    // float a little above 0.1; the cells beyond hold the empty depth.
+    const float stored = 0.1f;
+    for (int x = 0; x < 16; ++x)
+        for (int y = 0; y < 16; ++y)
+            zbuf[x * zrows + y] = stored;
+    zmark(0, 15, 0, 15);
+    zbound();
+    const double at = stored;                      // fails the strict test: equal
+    const double above = std::nextafter(at, 1.0);  // passes: greater
+    struct box {
+        int x0, x1, y0, y1;
+        double z;
+        bool hidden;
+    };
+    const box cases[] = {
+        {0, 15, 0, 15, at, true},         // equal to every cell
+        {0, 15, 0, 15, 0.1, true},        // 0.1 as a double lies below the float
+        {0, 15, 0, 15, -1.2, true},
+        {0, 15, 0, 15, above, false},     // would pass at any cell
+        {3, 4, 5, 6, above, false},
+        {0, 16, 0, 15, at, false},        // one column into tiles holding -1000
+        {0, 15, 15, 16, at, false},       // one row into them
+        {15, 15, 15, 15, at, true},       // the last pixel of the tiles
+        {16, 16, 16, 16, -999.0, false},  // above the empty depth
+        {16, 16, 16, 16, -1000.0, true},  // the empty depth itself fails
+    };
+    for (const box& b : cases)
+        EXPECT_EQ(zhidden(b.x0, b.x1, b.y0, b.y1, b.z), b.hidden)
+            << "pixels " << b.x0 << ".." << b.x1 << " by " << b.y0 << ".." << b.y1 << ", depth " << b.z;
+}
+
+// A row against depths already stored: 100 samples on the pixels
+// (101, 100)..(200, 100) in front of, level with and behind a wall of depth
+// 0.25 over pixels 96..207 by 96..111, whose bound is up to date. Each
+// sample passes exactly where the strict test says; a row the bound rules
+// out must change nothing, and one whose last pixel lies past the wall must
+// not be ruled out.
+TEST(Zbuf, RowAgainstStoredDepthsPassesExactlyWhereTheTestDoes)
+{
+    struct rowcase {
+        const char* what;
+        double b;
+        int wall_end;     // the wall's last column
+        int first, last;  // the samples that pass, none if first > last
+    };
+    const rowcase cases[] = {
+        {"level with the wall", 0.25, 207, 1, 0},
+        {"behind it", 0.2, 207, 1, 0},
+        // Narrowed to float this depth is 0.25 again, but the test is made
+        // against the double: every sample passes.
+        {"in front by less than a float's step", std::nextafter(0.25, 1.0), 207, 1, 100},
+        {"in front", 0.3, 207, 1, 100},
+        {"behind a wall that ends one pixel short of the row", 0.24, 199, 100, 100},
+    };
+    set_view("", 0, 0);
+    // Sample j at x = 100 + 100 s, s = j * 0.01: pixel 100 + j.
+    constexpr int n = 100;
+    double a[n], c[n];
+    for (int j = 1; j <= n; ++j) {
+        a[j - 1] = (100 + 100 * (j * 0.01) - 500) / 300.0;
+        c[j - 1] = (100 - 440) / 300.0;
+    }
+    const std::uint32_t tag = 0x80a7e000u;
+    for (const rowcase& rc : cases) {
+        zclear();
+        for (int x = 96; x <= rc.wall_end; ++x)
+            for (int y = 96; y < 112; ++y)
+                zbuf[x * zrows + y] = 0.25f;
+        zmark(96, rc.wall_end, 96, 111);
+        zbound();
+        plot_row(n, rc.b, a, c, tag);
+        int passed = 0, right = 0;
+        for (int x = 0; x < zcols; ++x)
+            for (int y = 0; y < zrows; ++y) {
+                const std::uint32_t t = ztag[x * zrows + y];
+                if (t == 0)
+                    continue;
+                ++passed;
+                const int j = static_cast<int>(t - tag);
+                right += x == 100 + j && y == 100 && j >= rc.first && j <= rc.last &&
+                         zbuf[x * zrows + y] == static_cast<float>(rc.b);
+            }
+        const int want = rc.first <= rc.last ? rc.last - rc.first + 1 : 0;
+        EXPECT_EQ(passed, want) << rc.what << ": samples that passed";
+        EXPECT_EQ(right, want) << rc.what << ": passing samples kept with their tag, pixel and depth";
     }
 }
 

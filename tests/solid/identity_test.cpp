@@ -19,7 +19,11 @@ struct view {
     int tilt, azimuth;
 };
 
-constexpr view views[] = {{75, 0}, {0, 0}, {90, 0}, {180, 0}, {91, 137}, {33, 251}, {120, 359}, {147, 45}};
+// Among them views in which rows of later patches lie wholly behind what
+// earlier ones stored, which the program skips: the bottom cap at the start
+// view, the back faces seen from the other side (azimuth 180).
+constexpr view views[] = {{75, 0},    {0, 0},     {90, 0},   {180, 0}, {91, 137},
+                          {33, 251},  {120, 359}, {147, 45}, {75, 180}};
 
 const char* const forms[] = {"", "p", "t", "pt", "w", "wp", "wt", "wpt"};
 
