@@ -125,20 +125,34 @@
         return { want, ignored };
     }
 
-    // The keys that take the start view to the link's view.
+    // The keys that take the viewer's view to the link's, the angles the
+    // short way round.
     function applyLink() {
         const { want, ignored } = parseLink(location.hash);
-        for (const name of want.modes)
-            press(false, keyOf[name]);
-        const a = want.azimuth;
+        const v = view();
+        const on = { prism: v.prism, tree: v.tree, wireframe: !v.surface, axes: v.axis, gamma: v.gamma };
+        // P, T and A switch their mode; W and S, 1 and 0 set theirs.
+        const setting = { wireframe: ['w', 's'], gamma: ['1', '0'] };
+        for (const name of Object.keys(keyOf)) {
+            const wanted = want.modes.includes(name);
+            if (!!on[name] !== wanted)
+                press(false, name in setting ? setting[name][wanted ? 0 : 1] : keyOf[name]);
+        }
+        const a = ((want.azimuth - v.azimuth) % 360 + 360) % 360;
         for (let i = 0; i < Math.min(a, 360 - a); ++i)
             press(true, a <= 180 ? left : right);
-        const t = want.tilt - defaults.tilt;
+        const t = want.tilt - v.tilt;
         for (let i = 0; i < Math.abs(t); ++i)
             press(true, t > 0 ? up : down);
         if (ignored.length)
             note = 'Ignored in the link: ' + ignored.join('; ') + '.';
     }
+
+    // A link opened on the open page, or the address's fragment edited.
+    window.addEventListener('hashchange', () => {
+        if (viewer.exports && !viewer.stopped && viewer.frames > 0 && location.hash !== '#' + fragment(view()))
+            applyLink();
+    });
 
     function keepLink(v) {
         const frag = '#' + fragment(v);

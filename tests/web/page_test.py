@@ -192,7 +192,7 @@ class Page(Viewer):
 
     def test_quit(self):
         """ESC, q and Q stop the viewer: no more frames, keys or buttons; the
-        page says so; reloading starts it again."""
+        page says so and offers Restart; reloading starts it again."""
         for key in ['x1b', 'q', 'Q']:
             with self.subTest(key):
                 self.open()
@@ -208,13 +208,14 @@ class Page(Viewer):
                 self.assertEqual((s2['frames'], s2['keys'], s2['pending']), (s['frames'], 2, False))
                 status = self.browser.driver.find_element('id', 'status').text
                 self.assertIn('stopped', status)
-                self.assertIn('Reload', status)
+                self.assertIn('Restart', status)
                 self.check_picture(['P'], 'quit')
                 self.check_console_clean()
                 self.browser.driver.refresh()
                 self.browser.wait(lambda s: s and s['frames'] == 1 and not s['stopped'],
                                   'no viewer after reloading')
-                self.check_picture([], 'quit-reloaded')
+                # The link in the address keeps the view across the reload.
+                self.check_picture(['P'], 'quit-reloaded')
 
     def test_layout(self):
         """The title; the canvas 1:1 in a wide window, scaled down with its
