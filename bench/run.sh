@@ -2,8 +2,8 @@
 # Runs the benchmarks: the CPU cost of every form's frame, then the real
 # frame time in a private X server (Xvfb with Mesa), and ends with a table
 # of both, the program's frame against the plain procedure's. With the
-# built web page, the page's frame time in headless Chromium follows, beside
-# the desktop's real frame.
+# built web page, the page's frame time in headless Chromium and Firefox
+# follows, beside the desktop's real frame.
 #   bench/run.sh FRAME_BENCH WINDOW_BENCH [PAGE_DIR]
 set -euo pipefail
 frame_bench=$1 window_bench=$2 page=${3:-}
@@ -50,8 +50,8 @@ cat "$dir/frame.csv" "$dir/window.csv" | awk -F, '
 
 [[ -n $page ]] || exit 0
 echo
-echo "== Web page frame time: headless Chromium, key event to canvas updated"
-/usr/bin/python3 "$(dirname "$0")/page_bench.py" "$page" > "$dir/page.csv"
+echo "== Web page frame time: headless Chromium and Firefox, key event to canvas updated"
+node "$(dirname "$0")/page_bench.mjs" "$page" > "$dir/page.csv"
 echo
 echo "== Page against desktop (ms, medians). desktop: real frame, display to glFinish in"
 echo "   Xvfb, frames back to back. page: key event to canvas updated, with real keys one"
@@ -59,12 +59,13 @@ echo "   at a time (key) and with frames back to back (held); the held frame's p
 echo "   module's frame (idle and display), the copy into RGBA, putImageData"
 cat "$dir/window.csv" "$dir/page.csv" | awk -F, '
     /^"window\/[^"]*\/program\/[^"]*_median"/ { name = $1; gsub(/"/, "", name); split(name, p, "/"); desk[p[2]] = $3 }
-    /^page\// { split($1, p, "/"); page[p[2], p[3], p[4]] = $2; if (!(p[2] in seen)) { seen[p[2]] = 1; order[++n] = p[2] } }
+    /^page\// { split($1, p, "/"); v = p[2] "/" p[3]; page[v, p[4], p[5]] = $2; view[v] = p[3]
+                 if (!(v in seen)) { seen[v] = 1; order[++n] = v } }
     END {
-        printf "%-30s %8s %8s %8s %8s %6s %6s\n", "view", "desktop", "key", "held", "module", "rgba", "canvas"
+        printf "%-39s %8s %8s %8s %8s %6s %6s\n", "browser/view", "desktop", "key", "held", "module", "rgba", "canvas"
         for (i = 1; i <= n; i++) {
-            v = order[i]; d = v; sub(/^start_/, "default_", d)
-            printf "%-30s %8.2f %8.2f %8.2f %8.2f %6.2f %6.2f\n", v, desk[d], page[v, "key", "fromKey"],
+            v = order[i]; d = view[v]; sub(/^start_/, "default_", d)
+            printf "%-39s %8.2f %8.2f %8.2f %8.2f %6.2f %6.2f\n", v, desk[d], page[v, "key", "fromKey"],
                 page[v, "held", "fromKey"], page[v, "held", "frame"], page[v, "held", "rgba"], page[v, "held", "canvas"]
         }
     }'

@@ -212,16 +212,35 @@
     });
 
     // The buttons. An arrow held down repeats like a held key: once at
-    // once, then after a pause at a key's repeat rate.
+    // once, then after a pause at a key's repeat rate, for as long as its
+    // press lasts. The press ends wherever it ends: the pointer released
+    // or cancelled anywhere in the document, its capture lost; and a press
+    // the page can no longer follow ends too, when the page loses the
+    // focus or is hidden.
     const repeatDelay = 400, repeatEvery = 35;
-    let holdTimer = 0, holdButton = null;
+    let holdDelay = 0;       // the pause before the repeat, 0 if none
+    let holdRepeat = 0;      // the repeat, 0 if none
+    let holdPointer = null;  // the pointer whose press repeats, null if none
 
     function release() {
-        clearTimeout(holdTimer);
-        clearInterval(holdTimer);
-        holdTimer = 0;
-        holdButton = null;
+        clearTimeout(holdDelay);
+        clearInterval(holdRepeat);
+        holdDelay = 0;
+        holdRepeat = 0;
+        holdPointer = null;
     }
+
+    function released(e) {
+        if (e.pointerId === holdPointer)
+            release();
+    }
+
+    // In the capture phase, so that no handler of the page can hide the end
+    // of a press.
+    document.addEventListener('pointerup', released, true);
+    document.addEventListener('pointercancel', released, true);
+    window.addEventListener('blur', release);
+    document.addEventListener('visibilitychange', () => { if (document.hidden) release(); });
 
     for (const b of buttons) {
         const special = b.dataset.special !== undefined;
@@ -237,15 +256,15 @@
                 return;
             e.preventDefault();
             release();
-            holdButton = b;
+            holdPointer = e.pointerId;
             b.setPointerCapture(e.pointerId);
             send();
-            holdTimer = setTimeout(() => {
-                holdTimer = setInterval(() => { if (holdButton === b) send(); }, repeatEvery);
+            holdDelay = setTimeout(() => {
+                holdDelay = 0;
+                holdRepeat = setInterval(send, repeatEvery);
             }, repeatDelay);
         });
-        for (const type of ['pointerup', 'pointercancel', 'lostpointercapture'])
-            b.addEventListener(type, () => { if (holdButton === b) release(); });
+        b.addEventListener('lostpointercapture', released);
         // Enter or Space on a focused arrow button: one step a press.
         b.addEventListener('click', (e) => { if (e.detail === 0) send(); });
     }

@@ -1,0 +1,98 @@
+// The buttons under the picture: each is its key, and a held arrow repeats
+// like a held key, until its press ends.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+
+import { launch } from './harness.mjs';
+
+let b;
+before(async () => { b = await launch(); });
+after(() => b && b.close());
+
+// The buttons, by the key code each carries, and the key each stands for.
+const BUTTONS = [['[data-special="100"]', 'left'], ['[data-special="102"]', 'right'],
+                 ['[data-special="101"]', 'up'], ['[data-special="103"]', 'down'],
+                 ['[data-key="87"]', 'W'], ['[data-key="83"]', 'S'], ['[data-key="80"]', 'P'],
+                 ['[data-key="84"]', 'T'], ['[data-key="65"]', 'A'], ['[data-key="49"]', '1'],
+                 ['[data-key="48"]', '0']];
+const LEFT = '#keys button[data-special="100"]';
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+test('every button is its key; a held arrow repeats like a held key', async (t) => {
+    await b.open();
+    const press = [];
+    for (const [selector, key] of [...BUTTONS, ['[data-key="80"]', 'P'], ['[data-special="100"]', 'left']]) {
+        press.push(key);
+        await t.test(`${key} ${selector}`, async () => {
+            await b.click('#keys button' + selector);
+            await b.settle(press.length);
+            await b.checkPicture(press, 'button-' + key);
+        });
+    }
+    await t.test('held left', async () => {
+        const keys = (await b.state()).keys;
+        const { x, y } = await b.centre(LEFT);
+        await b.page.mouse.move(x, y);
+        await b.page.mouse.down();
+        await sleep(1200);
+        await b.page.mouse.up();
+        await sleep(200);
+        const s = await b.settle((await b.state()).keys);
+        const held = s.keys - keys;
+        assert.ok(held >= 5, `a held arrow button should repeat; ${held} steps`);
+        await b.checkPicture([...press, `left*${held}`], 'button-held-left');
+    });
+});
+
+// Holds the Left button down until its repeat has begun; returns the keys
+// taken so far.
+async function holdLeft() {
+    await b.open();
+    const { x, y } = await b.centre(LEFT);
+    await b.page.mouse.move(x, y);
+    await b.page.mouse.down();
+    const s = await b.wait((s) => s.keys >= 3, 'a held arrow button should repeat');
+    return s.keys;
+}
+
+// Fails unless no step comes for a while, longer than the pause before the
+// repeat and many repeats; then the picture must be Left that many times.
+async function checkStopped(name) {
+    const keys = (await b.state()).keys;
+    await sleep(700);
+    const s = await b.settle((await b.state()).keys);
+    assert.equal(s.keys, keys, `the repeat went on: ${s.keys - keys} steps after ${name}`);
+    await b.checkPicture([`left*${keys}`], 'button-stopped-' + name);
+}
+
+test('a held arrow\'s repeat ends with its press, wherever it ends', async (t) => {
+    await t.test('released over the picture', async () => {
+        await holdLeft();
+        const c = await b.centre('#view');
+        await b.page.mouse.move(c.x, c.y, { steps: 4 });
+        await b.page.mouse.up();
+        await checkStopped('released-elsewhere');
+    });
+    await t.test('another tab in front: the page hidden and out of focus', async () => {
+        await holdLeft();
+        const other = await b.browser.newPage();
+        try {
+            await other.bringToFront();
+            await b.page.waitForFunction(() => document.hidden);
+            await checkStopped('hidden');
+        } finally {
+            await other.close();
+            await b.page.bringToFront();
+            await b.page.mouse.up();
+        }
+    });
+    await t.test('the window loses the focus', async () => {
+        await holdLeft();
+        // A headless window has no focus of the system's to lose; the
+        // browser's blur event is what the page sees when it does.
+        await b.page.evaluate(() => window.dispatchEvent(new FocusEvent('blur')));
+        await checkStopped('blur');
+        await b.page.mouse.up();
+    });
+});
