@@ -149,6 +149,16 @@ async function screenOf(x, y) {
     }, x, y);
 }
 
+// Where the pointer goes to point at a canvas pixel: a quarter pixel in,
+// which stays in the pixel also where the browser rounds the pointer's
+// place to whole CSS pixels (Firefox).
+async function pointAt(x, y) {
+    return b.page.$eval('#view', (e, x, y) => {
+        const r = e.getBoundingClientRect();
+        return { x: r.left + (x + 0.25) * r.width / 800, y: r.top + (y + 0.25) * r.height / 600 };
+    }, x, y);
+}
+
 test('dragging turns the view as the arrow keys do', async () => {
     // 1:1 in this window: a full turn across the picture's 800 pixels, so
     // 100 pixels to the left are 45 degrees, 50 up 22.5 degrees.
@@ -214,7 +224,7 @@ function displayOf(h, s, l) {
 }
 
 async function readoutAt(x, y) {
-    const p = await screenOf(x, y);
+    const p = await pointAt(x, y);
     await b.page.mouse.move(p.x, p.y);
     await b.page.waitForFunction((x, y) => document.getElementById('readout').textContent.endsWith(`at (${x}, ${y})`),
                                  {}, x, y);
@@ -421,7 +431,9 @@ test('after ESC or q the page offers Restart, which starts the viewer anew', asy
         assert.match(await text('#status'), /stopped/);
         assert.equal(await b.page.evaluate(() => document.activeElement.id), 'restart');
         assert.equal(await b.page.$eval('#restart', (e) => e.hidden), false);
-        await b.press(['Enter']);
+        // Enter on the focused button would do; Firefox's remote control
+        // does not activate buttons by keys, so a click.
+        await b.click('#restart');
         const s = await b.wait((s) => s && !s.stopped && s.frames === 1 && !s.pending, 'no viewer after Restart');
         assert.equal(s.keys, 0);
         assert.deepEqual(b.console(), [['log', KEYLIST.replace(/\n$/, '')]]);
