@@ -194,20 +194,20 @@ test('a drag of many steps between two animation frames draws one frame', async 
     await b.open();
     const frames = (await b.state()).frames;
     // Pointer events in one task, so that no animation frame comes between:
-    // 400 pixels to the left in 40 steps, half the picture, half a turn.
+    // 300 pixels to the left in 30 steps, 135 degrees.
     await b.page.evaluate(() => {
         const c = document.getElementById('view'), r = c.getBoundingClientRect();
         const at = (type, x, buttons) => c.dispatchEvent(new PointerEvent(type, {
             bubbles: true, pointerId: 7, pointerType: 'touch', isPrimary: true, button: type === 'pointermove' ? -1 : 0,
             buttons, clientX: r.left + x, clientY: r.top + 300 }));
         at('pointerdown', 600, 1);
-        for (let x = 590; x >= 200; x -= 10)
+        for (let x = 590; x >= 300; x -= 10)
             at('pointermove', x, 1);
-        at('pointerup', 200, 0);
+        at('pointerup', 300, 0);
     });
-    const s = await b.wait((s) => !s.pending && s.keys === 180, 'the drag gave no keys');
+    const s = await b.wait((s) => !s.pending && s.keys === 135, 'the drag gave no keys');
     assert.equal(s.frames, frames + 1);
-    await b.checkPicture(['left*180'], 'drag-one-frame');
+    await b.checkPicture(['left*135'], 'drag-one-frame');
     // Only the picture takes drags; the page scrolls by touch elsewhere.
     assert.deepEqual(await b.page.evaluate(() => [getComputedStyle(document.getElementById('view')).touchAction,
                                                   getComputedStyle(document.body).touchAction]), ['none', 'auto']);
