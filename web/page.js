@@ -322,5 +322,9 @@
         begin();
     }
 
-    begin();
+    // Once the page's other scripts have registered what they listen for.
+    if (document.readyState === 'loading')
+        document.addEventListener('DOMContentLoaded', begin);
+    else
+        begin();
 })();

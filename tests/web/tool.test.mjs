@@ -103,6 +103,9 @@ test('a link opens its view with one frame, the picture of its keys', async () =
     }
 });
 
+// Waits for the address's fragment to be link.
+const linkIs = (link) => b.page.waitForFunction((link) => location.hash === link, { timeout: 5000 }, link);
+
 test('the link follows every change without a history entry each, and a new link on the open page', async () => {
     const { keys } = await openLink('#tilt=120&azimuth=200&prism');
     assert.equal(await b.page.evaluate(() => location.hash), '#tilt=120&azimuth=200&prism');
@@ -110,20 +113,31 @@ test('the link follows every change without a history entry each, and a new link
     const more = ['left', 'left', 'T', 'down', 'a', 'w', '1'];
     await b.press(more);
     await b.settle(keys + more.length);
-    assert.equal(await b.page.evaluate(() => location.hash),
-                 '#tilt=119&azimuth=202&prism&tree&wireframe&axes&gamma');
+    await linkIs('#tilt=119&azimuth=202&prism&tree&wireframe&axes&gamma');
     assert.equal(await b.page.evaluate(() => history.length), entries);
     const back = ['p', 's', 't', 'a', '0', 'right*202', 'down*119'];
     await b.press(back);
     await b.settle(keys + more.length + counted(back));
-    assert.equal(await b.page.evaluate(() => location.hash), '#tilt=0&azimuth=0');
-    // Another link opened on the page: its view with one frame more.
+    await linkIs('#tilt=0&azimuth=0');
+    // A frame for each of many keys in a row: the browser takes every
+    // change of the fragment, without a warning.
+    b.console();
+    const many = ['left*250'];
+    const { keys: sofar } = await b.state();
+    await b.press(many);
+    await b.settle(sofar + 250);
+    await linkIs('#tilt=0&azimuth=250');
+    assert.deepEqual(b.console(), []);
+    assert.equal(await b.page.evaluate(() => history.length), entries);
+    // Another link opened on the page: its view with one frame more, from
+    // where the view was.
     const { frames } = await b.state();
     await b.page.evaluate(() => { location.hash = '#tilt=10&azimuth=350&tree&gamma'; });
     await b.wait((s) => s.frames === frames + 1 && !s.pending, 'the new link drew no frame');
     await b.nextFrames(3);
     assert.equal((await b.state()).frames, frames + 1);
     await b.checkPicture(['t', '1', 'right*10', 'down*65'], 'link-on-page');
+    await linkIs('#tilt=10&azimuth=350&tree&gamma');
 });
 
 test('a link\'s bad parts are ignored, the status says which, the rest holds', async () => {
@@ -444,7 +458,7 @@ test('after ESC or q the page offers Restart, which starts the viewer anew', asy
         await b.press(['left']);
         await b.settle(1);
         await b.checkPicture(['left'], 'restart-key');
-        assert.equal(await b.page.evaluate(() => location.hash), '#tilt=75&azimuth=1');
+        await linkIs('#tilt=75&azimuth=1');
     }
 });
 
