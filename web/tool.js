@@ -154,8 +154,19 @@
             applyLink();
     });
 
-    function keepLink(v) {
-        const frag = '#' + fragment(v);
+    // The fragment follows the view, at most every linkEvery ms: browsers
+    // refuse history changes that come faster than a few a second for long
+    // (a held key draws 30 frames a second), so a change within that time
+    // of the last one is written when it is over, the latest view then.
+    const linkEvery = 250;
+    let linkWritten = -Infinity, linkTimer = 0;
+
+    function writeLink() {
+        linkTimer = 0;
+        linkWritten = performance.now();
+        if (!viewer.exports)
+            return;
+        const frag = '#' + fragment(view());
         if (location.hash === frag)
             return;
         try {
@@ -163,6 +174,16 @@
         } catch (e) {
             location.replace(frag);
         }
+    }
+
+    function keepLink() {
+        if (linkTimer)
+            return;
+        const wait = linkWritten + linkEvery - performance.now();
+        if (wait <= 0)
+            writeLink();
+        else
+            linkTimer = setTimeout(writeLink, wait);
     }
 
     function copyText(text) {
@@ -430,7 +451,7 @@
     viewer.on('frame', () => {
         const v = view();
         showState(v);
-        keepLink(v);
+        keepLink();
         showReadout();
         showMarker();
     });
