@@ -154,11 +154,11 @@
             applyLink();
     });
 
-    // The fragment follows the view, at most every linkEvery ms: browsers
-    // refuse history changes that come faster than a few a second for long
-    // (a held key draws 30 frames a second), so a change within that time
-    // of the last one is written when it is over, the latest view then.
-    const linkEvery = 250;
+    // The fragment follows the view, at most every linkEvery ms: WebKit
+    // refuses more than 100 history changes in 30 s (a held key draws 30
+    // frames a second), so a change within that time of the last one is
+    // written when it is over, the latest view then.
+    const linkEvery = 500;
     let linkWritten = -Infinity, linkTimer = 0;
 
     function writeLink() {
