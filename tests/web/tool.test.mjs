@@ -387,7 +387,8 @@ test('the marker follows the view; a colour that cannot be read changes nothing'
     assert.deepEqual(await marker(), { x, y, hidden: false, shown: true });
     const picture = await b.canvas();
     const frames = (await b.state()).frames;
-    for (const bad of ['nonsense', '#12345', 'rgb(1, 2)', 'hsl(red)']) {
+    // Typed into the field, the viewer's letters stay there.
+    for (const bad of ['nonsense', '#12345', 'rgb(1, 2)', 'hsl(red)', 'wpta1']) {
         await findColour(bad);
         assert.match(await text('#found'), /is not a colour/, bad);
         assert.equal(await b.page.$eval('#found', (e) => e.className), 'error');
