@@ -176,6 +176,17 @@
         }
     }
 
+    // A change not yet written goes in at once when the viewer stops or the
+    // page goes, so that a reload shows it.
+    function flushLink() {
+        if (linkTimer) {
+            clearTimeout(linkTimer);
+            writeLink();
+        }
+    }
+
+    window.addEventListener('pagehide', flushLink);
+
     function keepLink() {
         if (linkTimer)
             return;
@@ -426,6 +437,7 @@
     // ---- Restart ----
 
     viewer.on('stop', () => {
+        flushLink();
         status.textContent = 'The viewer has stopped (ESC or Q). Restart starts it anew in the default view.';
         restartButton.hidden = false;
         restartButton.focus();
