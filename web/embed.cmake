@@ -1,12 +1,11 @@
-# Writes the page's files: index.html, page.js, tool.js and style.css as they are, and the
-# WebAssembly module as base64 in hslview.wasm.js, which index.html loads
-# with a plain script tag (that works from file:// too).
+# Writes the page's files: index.html, page.js, tool.js, style.css and icon.png as
+# they are, and the WebAssembly module as base64 in hslview.wasm.js, which
+# index.html loads with a plain script tag (that works from file:// too).
 #   cmake -DWASM=hslview.wasm -DSRC=web -DOUT=build/web -P embed.cmake
 file(MAKE_DIRECTORY ${OUT})
-configure_file(${SRC}/index.html ${OUT}/index.html COPYONLY)
-configure_file(${SRC}/page.js ${OUT}/page.js COPYONLY)
-configure_file(${SRC}/tool.js ${OUT}/tool.js COPYONLY)
-configure_file(${SRC}/style.css ${OUT}/style.css COPYONLY)
+foreach(f index.html page.js tool.js style.css icon.png)
+  configure_file(${SRC}/${f} ${OUT}/${f} COPYONLY)
+endforeach()
 execute_process(COMMAND base64 -w 0 ${WASM} OUTPUT_VARIABLE b64 RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "base64 of ${WASM} failed")

@@ -263,12 +263,14 @@ EXPORT(web_cache) double web_cache(int which)
     return cache[which & 3];
 }
 
-// The view state as the viewer holds it: 0 surface, 1 prism, 2 tree,
-// 3 axis, 4 gammacorr, 5 tilt, 6 azimuth.
+// The view state, for the page's words about the picture: 0 Surface (else
+// Wireframe), 1 Prism (else Pyramid), 2 Tree (else Solid), 3 axes shown,
+// 4 gamma curve on (each 1 or 0), 5 the tilt and 6 the azimuth in whole
+// degrees.
 EXPORT(web_view) int web_view(int which)
 {
-    const int state[] = {surface, prism, tree, axis, gammacorr, ith, iph};
-    return which >= 0 && which < 7 ? state[which] : -1;
+    const int view[] = {surface, prism, tree, axis, gammacorr, ith, iph};
+    return which >= 0 && which < 7 ? view[which] : -1;
 }
 
 // What pixel (x, y) of the last frame shows; returns where the record is:

@@ -10,19 +10,37 @@
 
     const width = 800, height = 600;
 
-    // GLUT's codes of the arrow keys.
-    const arrows = { ArrowLeft: 100, ArrowUp: 101, ArrowRight: 102, ArrowDown: 103 };
+    // The viewer's keys, by the names the browser gives them (the key of a
+    // keyboard event; each button names its key the same way in its
+    // aria-keyshortcuts): the arrows are GLUT's special keys with its codes,
+    // Escape is character 27, and any other key of one Latin-1 character is
+    // that character.
+    const specialKeys = { ArrowLeft: 100, ArrowUp: 101, ArrowRight: 102, ArrowDown: 103 };
+    const characterKeys = { Escape: 27 };
+
+    // The key of that name as GLUT hands it over, or null if the viewer
+    // has no such key.
+    function viewerKey(name) {
+        if (name in specialKeys)
+            return { special: true, code: specialKeys[name] };
+        if (name in characterKeys)
+            return { special: false, code: characterKeys[name] };
+        if (name.length === 1 && name.charCodeAt(0) < 256)
+            return { special: false, code: name.charCodeAt(0) };
+        return null;
+    }
 
     const canvas = document.getElementById('view');
     const context = canvas.getContext('2d');
     const status = document.getElementById('status');
     const buttons = Array.from(document.querySelectorAll('#keys button'));
 
-    // What the page has done, for whoever looks: frames drawn, keys handed
-    // to the viewer, whether a frame is pending, whether the viewer has
-    // stopped, and the times of the last frame in milliseconds (the module's
-    // frame, the copy into RGBA, the canvas update, all three, and from the
-    // first key of the frame to the canvas updated).
+    // What the page has done, for whoever looks and for the page itself:
+    // frames drawn, keys handed to the viewer, whether a frame is pending,
+    // whether the viewer has stopped, and the times of the last frame in
+    // milliseconds (the module's frame, the copy into RGBA, the canvas
+    // update, all three, and from the first key of the frame to the canvas
+    // updated).
     //
     // And a few calls for the page's other scripts: press(special, code)
     // hands the viewer a key as the keyboard does; on(type, f) calls f on
@@ -48,7 +66,6 @@
     let picture = null;      // ImageData on the module's RGBA buffer
     let request = 0;         // the pending animation frame, 0 if none
     let firstKey = null;     // when the first key since the last frame came
-    let stopped = false;
 
     // The viewer's exit(): a page cannot end its process, so the call into
     // the module is unwound instead, and the page stops the viewer.
@@ -107,7 +124,6 @@
 
     // Stops the viewer for good: no more frames, keys or button presses.
     function stop() {
-        stopped = true;
         state.stopped = true;
         if (request)
             cancelAnimationFrame(request);
@@ -136,7 +152,7 @@
     // After each call into the module: a registered idle callback is one
     // pending animation frame, an unregistered one none.
     function schedule() {
-        const want = !stopped && exports.web_pending() !== 0;
+        const want = !state.stopped && exports.web_pending() !== 0;
         if (want && !request)
             request = requestAnimationFrame(frame);
         else if (!want && request) {
@@ -154,7 +170,7 @@
         state.pending = false;
         const t0 = performance.now();
         const drawn = call(exports.web_frame);
-        if (stopped)
+        if (state.stopped)
             return;
         if (drawn) {
             const t1 = performance.now();
@@ -168,47 +184,53 @@
             state.last = { frame: t1 - t0, rgba: t2 - t1, canvas: t3 - t2, total: t3 - t0,
                            fromKey: firstKey === null ? null : t3 - firstKey };
             firstKey = null;
+            canvas.setAttribute('aria-label', 'The HSL colour solid: ' + describe());
             tell('frame');
         }
         schedule();
     }
 
+    // The view in words, as the viewer holds it: the form, Solid or Tree,
+    // Surface or Wireframe, axes and gamma curve, the two angles.
+    function describe() {
+        const v = (which) => exports.web_view(which);
+        return [v(1) ? 'Prism' : 'Pyramid', v(2) ? 'Tree' : 'Solid', v(0) ? 'Surface' : 'Wireframe',
+                v(3) ? 'axes on' : 'axes off', v(4) ? 'gamma curve on' : 'gamma curve off',
+                `tilt ${v(5)}\u00b0`, `azimuth ${v(6)}\u00b0`].join(', ');
+    }
+    state.describe = describe;
+
     // A key for the viewer: a character code for keyboard, or a GLUT
     // special-key code for specialkey.
     function press(special, code, when) {
-        if (stopped || !exports)
+        if (state.stopped || !exports)
             return;
         if (firstKey === null)
             firstKey = when;
         state.keys += 1;
         call(special ? exports.web_special : exports.web_key, code);
-        if (!stopped)
+        if (!state.stopped)
             schedule();
     }
 
+    // The viewer takes keys only while it has the focus: the picture or one
+    // of its buttons. The picture has it from the start, so keys work at
+    // once; elsewhere on the page they are the browser's.
+    function takesKeys(target) {
+        return target === canvas || buttons.includes(target);
+    }
+
     document.addEventListener('keydown', (e) => {
-        if (stopped || e.ctrlKey || e.altKey || e.metaKey || e.isComposing)
-            return;
-        // Typing into a field is not for the viewer.
-        if (e.target instanceof HTMLInputElement || e.target instanceof HTMLSelectElement ||
-            e.target instanceof HTMLTextAreaElement)
+        if (state.stopped || !takesKeys(e.target) || e.ctrlKey || e.altKey || e.metaKey || e.isComposing)
             return;
         // Space on a focused button presses that button.
         if (e.key === ' ' && e.target instanceof HTMLButtonElement)
             return;
-        let special = false, code;
-        if (e.key in arrows) {
-            special = true;
-            code = arrows[e.key];
-        } else if (e.key === 'Escape') {
-            code = 27;
-        } else if (e.key.length === 1 && e.key.charCodeAt(0) < 256) {
-            code = e.key.charCodeAt(0);
-        } else {
+        const key = viewerKey(e.key);
+        if (!key)
             return;
-        }
         e.preventDefault();
-        press(special, code, e.timeStamp);
+        press(key.special, key.code, e.timeStamp);
     });
 
     // The buttons. An arrow held down repeats like a held key: once at
@@ -243,8 +265,7 @@
     document.addEventListener('visibilitychange', () => { if (document.hidden) release(); });
 
     for (const b of buttons) {
-        const special = b.dataset.special !== undefined;
-        const code = Number(special ? b.dataset.special : b.dataset.key);
+        const { special, code } = viewerKey(b.getAttribute('aria-keyshortcuts'));
         const send = () => press(special, code, performance.now());
         b.addEventListener('contextmenu', (e) => e.preventDefault());
         if (!special) {
@@ -279,6 +300,8 @@
 
     let compiled = null;
 
+    canvas.focus({ preventScroll: true });
+
     async function main() {
         compiled = compiled || await WebAssembly.compile(decode(window.hslviewWasm));
         const instance = await WebAssembly.instantiate(compiled, wasi(compiled));
@@ -287,12 +310,12 @@
         picture = null;
         state.exports = exports;
         exports._initialize();
-        say('Arrow keys turn the view; W, S, P, T, A, 1 and 0 switch modes, as the buttons do. ESC or Q stops the viewer.');
+        say('While the picture or a button has the focus, arrow keys turn the view and W, S, P, T, A, 1 and 0 switch modes, as the buttons do. ESC or Q stops the viewer.');
         call(exports.web_start);
-        if (stopped)
+        if (state.stopped)
             return;
         tell('start');
-        if (!stopped)
+        if (!state.stopped)
             schedule();
     }
 
@@ -313,7 +336,6 @@
             cancelAnimationFrame(request);
         request = 0;
         release();
-        stopped = false;
         firstKey = null;
         pendingText = '';
         Object.assign(state, { frames: 0, keys: 0, pending: false, stopped: false, last: null });

@@ -23,7 +23,7 @@
     const pick = document.getElementById('pick');
     const found = document.getElementById('found');
     const restartButton = document.getElementById('restart');
-    const modeButtons = Array.from(document.querySelectorAll('#keys button[data-key]'));
+    const modeButtons = Array.from(document.querySelectorAll('#keys button[aria-keyshortcuts]'));
 
     // The view state, read from the viewer.
     function view() {
@@ -54,26 +54,20 @@
 
     // ---- The state in words, and the mode buttons' state ----
 
-    function words(v) {
-        return (v.prism ? 'Prism' : 'Pyramid') + ', ' + (v.tree ? 'Tree' : 'Solid') + ', ' +
-            (v.surface ? 'Surface' : 'Wireframe') + ', axes ' + (v.axis ? 'on' : 'off') +
-            ', gamma curve ' + (v.gamma ? 'on' : 'off') + ', tilt ' + v.tilt + '°, azimuth ' + v.azimuth + '°.';
-    }
-
     // Which mode each button's key sets or switches on.
     const pressedBy = {
-        87: (v) => !v.surface, 83: (v) => !!v.surface, 80: (v) => !!v.prism, 84: (v) => !!v.tree,
-        65: (v) => !!v.axis, 49: (v) => !!v.gamma, 48: (v) => !v.gamma,
+        W: (v) => !v.surface, S: (v) => !!v.surface, P: (v) => !!v.prism, T: (v) => !!v.tree,
+        A: (v) => !!v.axis, 1: (v) => !!v.gamma, 0: (v) => !v.gamma,
     };
 
     let note = '';  // said once after the state, with the first frame
 
     function showState(v) {
         status.className = '';
-        status.textContent = words(v) + (note ? ' ' + note : '');
+        status.textContent = viewer.describe() + '.' + (note ? ' ' + note : '');
         note = '';
         for (const b of modeButtons) {
-            const on = pressedBy[b.dataset.key];
+            const on = pressedBy[b.getAttribute('aria-keyshortcuts')];
             if (on)
                 b.setAttribute('aria-pressed', on(v) ? 'true' : 'false');
         }

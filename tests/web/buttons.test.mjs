@@ -9,23 +9,24 @@ let b;
 before(async () => { b = await launch(); });
 after(() => b && b.close());
 
-// The buttons, by the key code each carries, and the key each stands for.
-const BUTTONS = [['[data-special="100"]', 'left'], ['[data-special="102"]', 'right'],
-                 ['[data-special="101"]', 'up'], ['[data-special="103"]', 'down'],
-                 ['[data-key="87"]', 'W'], ['[data-key="83"]', 'S'], ['[data-key="80"]', 'P'],
-                 ['[data-key="84"]', 'T'], ['[data-key="65"]', 'A'], ['[data-key="49"]', '1'],
-                 ['[data-key="48"]', '0']];
-const LEFT = '#keys button[data-special="100"]';
+// The buttons by the names the browser gives them (its accessibility
+// tree), which say what they do, and the keys they stand for.
+const BUTTONS = [['Turn left', 'left'], ['Turn right', 'right'], ['Tilt up', 'up'], ['Tilt down', 'down'],
+                 ['W Wireframe', 'W'], ['S Surface', 'S'], ['P Pyr/Prism', 'P'], ['T Tree/Solid', 'T'],
+                 ['A Axes', 'A'], ['1 gamma on', '1'], ['0 gamma off', '0']];
+const LEFT = '#keys button[aria-keyshortcuts="ArrowLeft"]';
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 test('every button is its key; a held arrow repeats like a held key', async (t) => {
     await b.open();
     const press = [];
-    for (const [selector, key] of [...BUTTONS, ['[data-key="80"]', 'P'], ['[data-special="100"]', 'left']]) {
+    for (const [name, key] of [...BUTTONS, ['P Pyr/Prism', 'P'], ['Turn left', 'left']]) {
         press.push(key);
-        await t.test(`${key} ${selector}`, async () => {
-            await b.click('#keys button' + selector);
+        await t.test(name, async () => {
+            const button = await b.page.$(`::-p-aria([name="${name}"][role="button"])`);
+            assert.ok(button, 'no button named ' + name);
+            await button.click();
             await b.settle(press.length);
             await b.checkPicture(press, 'button-' + key);
         });
@@ -57,12 +58,18 @@ async function holdLeft() {
 }
 
 // Fails unless no step comes for a while, longer than the pause before the
-// repeat and many repeats; then the picture must be Left that many times.
+// repeat and many repeats; returns the steps taken.
 async function checkStopped(name) {
     const keys = (await b.state()).keys;
     await sleep(700);
-    const s = await b.settle((await b.state()).keys);
-    assert.equal(s.keys, keys, `the repeat went on: ${s.keys - keys} steps after ${name}`);
+    const now = (await b.state()).keys;
+    assert.equal(now, keys, `the repeat went on: ${now - keys} steps after ${name}`);
+    return keys;
+}
+
+// The picture must then be Left that many times.
+async function checkPicture(keys, name) {
+    await b.settle(keys);
     await b.checkPicture([`left*${keys}`], 'button-stopped-' + name);
 }
 
@@ -72,27 +79,31 @@ test('a held arrow\'s repeat ends with its press, wherever it ends', async (t) =
         const c = await b.centre('#view');
         await b.page.mouse.move(c.x, c.y, { steps: 4 });
         await b.page.mouse.up();
-        await checkStopped('released-elsewhere');
+        await checkPicture(await checkStopped('released-elsewhere'), 'released-elsewhere');
     });
     await t.test('another tab in front: the page hidden and out of focus', async () => {
         await holdLeft();
         const other = await b.browser.newPage();
+        let keys;
         try {
             await other.bringToFront();
             await b.page.waitForFunction(() => document.hidden);
-            await checkStopped('hidden');
+            keys = await checkStopped('hidden');
         } finally {
             await other.close();
             await b.page.bringToFront();
             await b.page.mouse.up();
         }
+        // A hidden page draws no frames; the last one comes now.
+        await checkPicture(keys, 'hidden');
     });
     await t.test('the window loses the focus', async () => {
         await holdLeft();
         // A headless window has no focus of the system's to lose; the
         // browser's blur event is what the page sees when it does.
         await b.page.evaluate(() => window.dispatchEvent(new FocusEvent('blur')));
-        await checkStopped('blur');
+        const keys = await checkStopped('blur');
         await b.page.mouse.up();
+        await checkPicture(keys, 'blur');
     });
 });

@@ -81,7 +81,7 @@ test('ESC, q and Q stop the viewer: no more frames, keys or buttons; the page sa
             await b.press([key]);
             await b.wait((s) => s.stopped, 'viewer did not stop');
             await b.press(['T', 'left']);
-            assert.equal(await b.page.$eval('#keys button[data-special="100"]', (e) => e.disabled), true);
+            assert.equal(await b.page.$eval('#keys button[aria-keyshortcuts="ArrowLeft"]', (e) => e.disabled), true);
             await b.nextFrames(3);
             const s2 = await b.state();
             assert.deepEqual([s2.frames, s2.keys, s2.pending], [s.frames, 2, false]);

@@ -57,8 +57,8 @@ const START = 'Pyramid, Solid, Surface, axes off, gamma curve off, tilt 75°, az
 test('the status line says the state after every change, and the mode buttons whether their mode is on', async () => {
     await b.open();
     assert.equal(await text('#status'), START);
-    const pressed = () => b.page.$$eval('#keys button[data-key]',
-        (all) => all.map((e) => e.textContent[0] + (e.getAttribute('aria-pressed') === 'true' ? '+' : '-')).join(' '));
+    const pressed = () => b.page.$$eval('#keys button[aria-pressed]', (all) => all.map((e) =>
+        e.getAttribute('aria-keyshortcuts') + (e.getAttribute('aria-pressed') === 'true' ? '+' : '-')).join(' '));
     assert.equal(await pressed(), 'W- S+ P- T- A- 1- 0+');
     assert.equal(await b.page.$eval('#status', (e) => e.getAttribute('aria-live')), 'polite');
     const cases = [
@@ -163,13 +163,13 @@ async function screenOf(x, y) {
     }, x, y);
 }
 
-// Where the pointer goes to point at a canvas pixel: a quarter pixel in,
-// which stays in the pixel also where the browser rounds the pointer's
-// place to whole CSS pixels (Firefox).
+// Where the pointer goes to point at a canvas pixel, with the canvas 1:1:
+// the first whole CSS pixel inside it, since Firefox rounds the pointer's
+// place to whole CSS pixels.
 async function pointAt(x, y) {
     return b.page.$eval('#view', (e, x, y) => {
         const r = e.getBoundingClientRect();
-        return { x: r.left + (x + 0.25) * r.width / 800, y: r.top + (y + 0.25) * r.height / 600 };
+        return { x: Math.ceil(r.left + x), y: Math.ceil(r.top + y) };
     }, x, y);
 }
 
