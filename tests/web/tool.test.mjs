@@ -479,6 +479,22 @@ test('on a phone held sideways the picture and every button are on the screen; h
                 assert.ok(top >= 0 && bottom <= height, `${width}x${height}: ${name} from ${top} to ${bottom}`);
         }
         assert.ok(await b.page.evaluate(() => document.documentElement.scrollWidth <= innerWidth));
+        // Stopped, with Restart offered and a colour found and read out.
+        await b.page.type('#find', 'red');
+        await b.page.keyboard.press('Enter');
+        await toViewer();
+        await b.press(['q']);
+        await b.wait((s) => s.stopped, 'the viewer did not stop');
+        const more = await b.page.$$eval('#restart, #copy, #save, #pick, #found', (all) => all.map((e) => {
+            const r = e.getBoundingClientRect();
+            return [e.id, r.left, r.top, r.right, r.bottom];
+        }));
+        for (const [name, left, top, right, bottom] of more) {
+            assert.ok(left >= 0 && right <= width, `${width}x${height} stopped: ${name} from ${left} to ${right}`);
+            if (width > height)
+                assert.ok(top >= 0 && bottom <= height, `${width}x${height} stopped: ${name} from ${top} to ${bottom}`);
+        }
+        await b.open();
         // Across the picture's width is a full turn, also when it is scaled.
         const [w] = await b.page.$eval('#view', (e) => [e.getBoundingClientRect().width]);
         const from = await screenOf(600, 300);
