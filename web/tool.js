@@ -206,10 +206,16 @@
         });
     }
 
+    // The link to the view as it is now, whether or not the address has
+    // caught up with it yet.
     document.getElementById('copy').addEventListener('click', () => {
-        copyText(location.href).then(
-            () => { status.textContent = 'Link copied: ' + location.href; },
-            () => { status.textContent = 'The browser refused to copy; the link is ' + location.href; });
+        if (!viewer.exports)
+            return;
+        flushLink();
+        const link = location.href.replace(/#.*$/, '') + '#' + fragment(view());
+        copyText(link).then(
+            () => { status.textContent = 'Link copied: ' + link; },
+            () => { status.textContent = 'The browser refused to copy; the link is ' + link; });
     });
 
     // ---- Save the picture ----

@@ -10,10 +10,18 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 
-import { KEYLIST, WIDTH, counted, launch, pageUrl, readPng } from './harness.mjs';
+import { KEYLIST, WIDTH, counted, launch, pageDir, pageUrl, readPng, serve } from './harness.mjs';
 
 let b;
-before(async () => { b = await launch(); });
+before(async () => {
+    b = await launch();
+    // Every violation of a served page's policy, from before its scripts.
+    await b.page.evaluateOnNewDocument(() => {
+        window.violations = [];
+        document.addEventListener('securitypolicyviolation',
+            (e) => window.violations.push(`${e.violatedDirective} ${e.blockedURI}`));
+    });
+});
 after(() => b && b.close());
 
 const text = (selector) => b.page.$eval(selector, (e) => e.textContent);
@@ -515,4 +523,38 @@ test('the text beside the picture says what it shows', async () => {
     for (const word of ['Lightness', 'hue', 'saturation', 'red (0°)', 'Tilt', 'Azimuth', 'Pyramid', 'Prism',
                         'Solid', 'Tree', 'Surface', 'Wireframe', 'Axes', 'Gamma'])
         assert.ok(about.includes(word), word);
+});
+
+test('under the strict policy the tools run without a violation', async () => {
+    const server = await serve(pageDir, { 'Content-Security-Policy':
+                                          "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'" });
+    try {
+        await b.open(server.url + 'index.html#tilt=80&axes');
+        await findColour('hsl(200 100% 50%)');
+        assert.equal(await b.page.$eval('#marker', (e) => getComputedStyle(e).position), 'absolute');
+        assert.match(await readoutAt(556, 231), /^hsl\(/);
+        const from = await screenOf(400, 300);
+        await b.page.mouse.move(from.x, from.y);
+        await b.page.mouse.down();
+        await b.page.mouse.move(from.x - 40, from.y, { steps: 4 });
+        await b.page.mouse.up();
+        await b.wait((s) => !s.pending && s.azimuth !== 0 && s.keys >= 5 + 18, 'the drag gave no keys');
+        const name = await b.page.evaluate(() => new Promise((done) => {
+            HTMLAnchorElement.prototype.click = function () { done(this.download); };
+            document.getElementById('save').click();
+        }));
+        assert.equal(name, 'hslview-tilt80-azimuth18-axes.png');
+        await b.click('#copy');
+        await b.page.waitForFunction(() => /link/i.test(document.getElementById('status').textContent));
+        assert.ok((await text('#status')).includes(server.url + 'index.html#tilt=80&azimuth=18&axes'));
+        await toViewer();
+        await b.press(['q']);
+        await b.wait((s) => s.stopped, 'the viewer did not stop');
+        await b.click('#restart');
+        await b.wait((s) => s && !s.stopped && s.frames === 1 && !s.pending, 'no viewer after Restart');
+        assert.deepEqual(await b.page.evaluate(() => window.violations), []);
+        assert.deepEqual(b.errors, []);
+    } finally {
+        await server.close();
+    }
 });
