@@ -102,14 +102,15 @@
             const eq = text.indexOf('=');
             const name = eq < 0 ? text : text.slice(0, eq);
             const value = eq < 0 ? null : text.slice(eq + 1);
-            if (name in limits && value !== null) {
+            const own = (table) => Object.prototype.hasOwnProperty.call(table, name);
+            if (own(limits) && value !== null) {
                 if (!/^\d+$/.test(value))
                     ignored.push(text + ' (not a whole number)');
                 else if (Number(value) > limits[name])
                     ignored.push(text + ' (out of range 0..' + limits[name] + ')');
                 else
                     want[name] = Number(value);
-            } else if (name in keyOf && value === null) {
+            } else if (own(keyOf) && value === null) {
                 if (!want.modes.includes(name))
                     want.modes.push(name);
             } else {

@@ -149,11 +149,12 @@ test('the link follows every change without a history entry each, and a new link
 });
 
 test('a link\'s bad parts are ignored, the status says which, the rest holds', async () => {
-    const link = '#tilt=200&azimuth=x&foo&prism=1&axes&tilt=-3&azimuth=1.5&azimuth=360&gamma';
+    const link = '#tilt=200&azimuth=x&foo&prism=1&axes&tilt=-3&azimuth=1.5&azimuth=360&gamma&constructor&toString=1';
     const { keys } = await openLink(link);
     const status = await text('#status');
     assert.ok(status.startsWith('Pyramid, Solid, Surface, axes on, gamma curve on, tilt 75°, azimuth 0°.'), status);
-    for (const part of ['tilt=200', 'azimuth=x', 'foo', 'prism=1', 'tilt=-3', 'azimuth=1.5', 'azimuth=360'])
+    for (const part of ['tilt=200', 'azimuth=x', 'foo', 'prism=1', 'tilt=-3', 'azimuth=1.5', 'azimuth=360',
+                        'constructor', 'toString=1'])
         assert.ok(status.includes(part), `${part} not named in: ${status}`);
     assert.equal((await b.state()).frames, 1);
     await b.checkPicture(['a', '1'], 'link-bad');
