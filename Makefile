@@ -94,7 +94,7 @@ screenshots:
 	cmake --build build/test -j $(JOBS) --target window_shots
 	mkdir -p docs/images
 	./build/test/tests/window/window_shots docs/images
-	node tests/web/shot_main.mjs $(web_page) docs/images/web-page.png
+	node tests/web/shot_main.mjs $(web_page) docs/images/web-page.png docs/images/web-phone.png
 
 font:
 	scripts/deps.sh test

@@ -41,8 +41,25 @@
     // milliseconds (the module's frame, the copy into RGBA, the canvas
     // update, all three, and from the first key of the frame to the canvas
     // updated).
-    const state = { frames: 0, keys: 0, pending: false, stopped: false, last: null, exports: null };
+    //
+    // And a few calls for the page's other scripts: press(special, code)
+    // hands the viewer a key as the keyboard does; on(type, f) calls f on
+    // 'start' (the viewer started, no frame drawn yet), 'frame' (a frame
+    // was drawn onto the canvas) and 'stop' (the viewer stopped);
+    // restart() starts the viewer anew.
+    const listeners = { start: [], frame: [], stop: [] };
+    const state = {
+        frames: 0, keys: 0, pending: false, stopped: false, last: null, exports: null,
+        press: (special, code) => press(special, code, performance.now()),
+        on: (type, f) => listeners[type].push(f),
+        restart: () => restart(),
+    };
     window.hslview = state;
+
+    function tell(type) {
+        for (const f of listeners[type])
+            f();
+    }
 
     let exports = null;
     let memory = null;
@@ -115,7 +132,8 @@
         release();
         for (const b of buttons)
             b.disabled = true;
-        say('The viewer has stopped. Reload the page to start it again.', true);
+        say('The viewer has stopped.', true);
+        tell('stop');
     }
 
     // One call into the module; the viewer's exit stops the page.
@@ -167,6 +185,7 @@
                            fromKey: firstKey === null ? null : t3 - firstKey };
             firstKey = null;
             canvas.setAttribute('aria-label', 'The HSL colour solid: ' + describe());
+            tell('frame');
         }
         schedule();
     }
@@ -279,24 +298,55 @@
         return bytes;
     }
 
+    let compiled = null;
+
     canvas.focus({ preventScroll: true });
 
     async function main() {
-        const module = await WebAssembly.compile(decode(window.hslviewWasm));
-        const instance = await WebAssembly.instantiate(module, wasi(module));
+        compiled = compiled || await WebAssembly.compile(decode(window.hslviewWasm));
+        const instance = await WebAssembly.instantiate(compiled, wasi(compiled));
         exports = instance.exports;
         memory = exports.memory;
+        picture = null;
         state.exports = exports;
         exports._initialize();
         say('While the picture or a button has the focus, arrow keys turn the view and W, S, P, T, A, 1 and 0 switch modes, as the buttons do. ESC or Q stops the viewer.');
         call(exports.web_start);
+        if (state.stopped)
+            return;
+        tell('start');
         if (!state.stopped)
             schedule();
     }
 
-    main().catch((e) => {
-        console.error(e);
-        stop();
-        say('The viewer could not start in this browser: ' + e.message, true);
-    });
+    function begin() {
+        main().catch((e) => {
+            console.error(e);
+            stop();
+            say('The viewer could not start in this browser: ' + e.message, true);
+        });
+    }
+
+    // A new module instance, as if the page had just been opened: its own
+    // memory, the default view, the key list on the console.
+    function restart() {
+        exports = null;
+        state.exports = null;
+        if (request)
+            cancelAnimationFrame(request);
+        request = 0;
+        release();
+        firstKey = null;
+        pendingText = '';
+        Object.assign(state, { frames: 0, keys: 0, pending: false, stopped: false, last: null });
+        for (const b of buttons)
+            b.disabled = false;
+        begin();
+    }
+
+    // Once the page's other scripts have registered what they listen for.
+    if (document.readyState === 'loading')
+        document.addEventListener('DOMContentLoaded', begin);
+    else
+        begin();
 })();

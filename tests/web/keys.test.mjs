@@ -91,7 +91,8 @@ test('ESC, q and Q stop the viewer: no more frames, keys or buttons; the page sa
             consoleClean(b.console());
             await b.page.reload({ waitUntil: 'load' });
             await b.wait((s) => s && s.frames === 1 && !s.stopped, 'no viewer after reloading');
-            await b.checkPicture([], 'quit-reloaded');
+            // The link in the address keeps the view across the reload.
+            await b.checkPicture(['P'], 'quit-reloaded');
         });
     }
 });
