@@ -10,6 +10,7 @@
 #include "raster/proj.h"
 #include "raster/zbuf.h"
 #include "softgl/softgl.h"
+#include "solid/frame.h"
 #include "solid/hexagon.h"
 #include "solid/sweep.h"
 #include "solid/tag.h"
@@ -122,35 +123,6 @@ const softgl::observer watch_solid = [] {
     o.glEnd = [] { softgl::observe(&watch_frame); };
     return o;
 }();
-
-// The model point of a sample, by the formulas its part is swept with.
-void sample_point(const sample& p, double* a, double* b, double* c)
-{
-    double a1, c1, a2, c2;
-    corner(p.patch, &a1, &c1);
-    corner(p.patch + 1, &a2, &c2);
-    const double t = p.t, u = 1 - t, s = p.s, v = 1 - s;
-    *b = height(p.h, t);
-    switch (p.kind) {
-    case shell_part: {
-        const double m = prism == 1 ? 1 : 0;
-        *a = (a1 * v + a2 * s) * t + (m * a1 * v + m * a2 * s) * u;
-        *c = (c1 * v + c2 * s) * t + (m * c1 * v + m * c2 * s) * u;
-        break;
-    }
-    case page_part: {
-        const double X = prism == 1 ? a1 : 0, Y = prism == 1 ? c1 : 0;
-        *a = a1 * (t * s) + X * (u * s);
-        *c = c1 * (t * s) + Y * (u * s);
-        break;
-    }
-    case cap_part:
-        *a = t * (v * a1 + s * a2);
-        *c = t * (v * c1 + s * c2);
-        *b = p.h == upper ? 1 : 0;
-        break;
-    }
-}
 
 // The HSL colour of a sample: hue in degrees, saturation and lightness in
 // [0, 1].

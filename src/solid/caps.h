@@ -10,4 +10,11 @@
 void caps(row_fn plot);
 
 // Display grey of the top (upper) or bottom (lower) cap: 255 or 0.
+// Height of the top (upper) or bottom (lower) cap: 1 or 0.
+double cap_level(half h);
+
+// Horizontal place (a, c) of triangle k's sample (s, t), as the fill pass
+// places it.
+void cap_point(int k, double s, double t, double* a, double* c);
+
 int cap_grey(half h);

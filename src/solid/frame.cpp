@@ -32,6 +32,24 @@ void sample_colour(const sample& p, int* r, int* g, int* bl)
     *r = *g = *bl = cap_grey(p.h);
 }
 
+void sample_point(const sample& p, double* a, double* b, double* c)
+{
+    switch (p.kind) {
+    case shell_part:
+        face_point(p.patch, p.s, p.t, a, c);
+        *b = height(p.h, p.t);
+        return;
+    case page_part:
+        page_point(p.patch, p.s, p.t, a, c);
+        *b = height(p.h, p.t);
+        return;
+    case cap_part:
+        break;
+    }
+    cap_point(p.patch, p.s, p.t, a, c);
+    *b = cap_level(p.h);
+}
+
 namespace {
 
 // The program's row plot: every sample depth-tested, the winners kept by

@@ -20,3 +20,7 @@ void frame(row_fn plot);
 
 // Display colour of any sample of the solid: its face's, page's or cap's.
 void sample_colour(const sample& p, int* r, int* g, int* bl);
+
+// Model point (a, b, c) of any sample of the solid, exactly as its sweep
+// placed it.
+void sample_point(const sample& p, double* a, double* b, double* c);

@@ -42,23 +42,49 @@ void page_colour(int k, half h, double s, double t, int* r, int* g, int* bl)
     rgb(r, g, bl, lin[0], lin[1], lin[2]);
 }
 
+namespace {
+
+// A page's hue corner (A, C), and (X, Y), where the page's outer edge meets
+// the top and bottom levels: the corner itself on the prism, the axis on
+// the pyramid.
+struct outer {
+    double A, C, X, Y;
+};
+
+outer page_outer(int k)
+{
+    outer o{};
+    corner(k, &o.A, &o.C);
+    if (prism == 1) {
+        o.X = o.A;
+        o.Y = o.C;
+    }
+    return o;
+}
+
+// The horizontal place of the sample (s, t) of a page, u = 1 - t: s of
+// the way from the axis to the outer edge at this height.
+inline void outer_point(const outer& o, double s, double t, double u, double* a, double* c)
+{
+    const double p = t * s;
+    const double q = u * s;
+    *a = o.A * p + o.X * q;
+    *c = o.C * p + o.Y * q;
+}
+
+}  // namespace
+
+void page_point(int k, double s, double t, double* a, double* c)
+{
+    outer_point(page_outer(k), s, t, 1 - t, a, c);
+}
+
 void pages(row_fn plot)
 {
     for (int k = 0; k < ncorners; ++k) {
-        // The hue corner (A, C), and (X, Y), where the page's outer edge
-        // meets the top and bottom levels: the corner itself on the prism,
-        // the axis on the pyramid.
-        double A, C, X = 0, Y = 0;
-        corner(k, &A, &C);
-        if (prism == 1) {
-            X = A;
-            Y = C;
-        }
+        const outer o = page_outer(k);
         sweep(plot, page_part, k, [&](const row& r, double s, double* a, double* c) {
-            const double p = r.t * s;
-            const double q = r.u * s;
-            *a = A * p + X * q;
-            *c = C * p + Y * q;
+            outer_point(o, s, r.t, r.u, a, c);
         });
     }
 }

@@ -11,4 +11,8 @@ void pages(row_fn plot);
 // Display colour of page k's sample (s, t) on half h: the page's hue at
 // saturation s and the sample's height as lightness. The same on the
 // pyramid and the prism.
+// Horizontal place (a, c) of page k's sample (s, t), as the sweep places
+// it; its height is that of its half at t.
+void page_point(int k, double s, double t, double* a, double* c);
+
 void page_colour(int k, half h, double s, double t, int* r, int* g, int* bl);

@@ -34,7 +34,36 @@ struct edge {
     double p1, q1, p2, q2;
 };
 
+edge face_edge(int k)
+{
+    edge e{};
+    corner(k, &e.a1, &e.c1);
+    corner(k + 1, &e.a2, &e.c2);
+    if (prism == 1) {
+        e.p1 = e.a1;
+        e.q1 = e.c1;
+        e.p2 = e.a2;
+        e.q2 = e.c2;
+    }
+    return e;
+}
+
+// The horizontal place of the sample (s, t) of a face, u = 1 - t: the
+// point at s on the hexagon edge scaled by t toward the axis, plus the same
+// point on the rims scaled by u (nothing on the pyramid).
+inline void edge_point(const edge& e, double s, double t, double u, double* a, double* c)
+{
+    const double v = 1 - s;
+    *a = (e.a1 * v + e.a2 * s) * t + (e.p1 * v + e.p2 * s) * u;
+    *c = (e.c1 * v + e.c2 * s) * t + (e.q1 * v + e.q2 * s) * u;
+}
+
 }  // namespace
+
+void face_point(int k, double s, double t, double* a, double* c)
+{
+    edge_point(face_edge(k), s, t, 1 - t, a, c);
+}
 
 void face_colour(int k, half h, double s, double t, int* r, int* g, int* bl)
 {
@@ -57,19 +86,9 @@ void face_colour(int k, half h, double s, double t, int* r, int* g, int* bl)
 void shell(row_fn plot)
 {
     for (int k = 0; k < ncorners; ++k) {
-        edge e{};
-        corner(k, &e.a1, &e.c1);
-        corner(k + 1, &e.a2, &e.c2);
-        if (prism == 1) {
-            e.p1 = e.a1;
-            e.q1 = e.c1;
-            e.p2 = e.a2;
-            e.q2 = e.c2;
-        }
+        const edge e = face_edge(k);
         sweep(plot, shell_part, k, [&](const row& r, double s, double* a, double* c) {
-            const double v = 1 - s;
-            *a = (e.a1 * v + e.a2 * s) * r.t + (e.p1 * v + e.p2 * s) * r.u;
-            *c = (e.c1 * v + e.c2 * s) * r.t + (e.q1 * v + e.q2 * s) * r.u;
+            edge_point(e, s, r.t, r.u, a, c);
         });
     }
 }

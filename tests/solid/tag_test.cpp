@@ -67,13 +67,15 @@ TEST(Tag, NamesItsSampleAtTheExtremes)
 
 // After a frame drawn the program's way, the tag each covered pixel keeps
 // names a sample that the same frame asks for, that projects to that pixel,
-// and whose depth, narrowed, the pixel keeps; its colour is the pixel's.
+// and whose depth, narrowed, the pixel keeps; its colour is the pixel's,
+// and sample_point gives the very point the sweep plotted.
 // The forms and views bring in winners from row 400, the grid pass's sample
 // 400, patch 5, the caps and the grid pass.
 struct seen {
     std::vector<std::uint32_t> tags;
     std::vector<float> depths;
     std::vector<bool> found;
+    int placed;
 };
 
 seen winners;
@@ -88,8 +90,12 @@ void find_winner(const sample& p, double a, double b, double c)
     if (winners.tags[cell] == 0 || winners.found[cell])
         return;
     const sample w = untag(winners.tags[cell], dsamp);
-    if (w.kind == p.kind && w.patch == p.patch && w.h == p.h && w.s == p.s && w.t == p.t)
+    if (w.kind == p.kind && w.patch == p.patch && w.h == p.h && w.s == p.s && w.t == p.t) {
         winners.found[cell] = static_cast<float>(getz(a, b, c)) == winners.depths[cell];
+        double wa, wb, wc;
+        sample_point(w, &wa, &wb, &wc);
+        winners.placed += winners.found[cell] && wa == a && wb == b && wc == c;
+    }
 }
 
 TEST_F(picture, WinnersTagNamesTheSamplePlottedThere)
@@ -106,6 +112,7 @@ TEST_F(picture, WinnersTagNamesTheSamplePlottedThere)
         winners.tags.assign(std::begin(ztag), std::end(ztag));
         winners.depths.assign(std::begin(zbuf), std::end(zbuf));
         winners.found.assign(winners.tags.size(), false);
+        winners.placed = 0;
         int covered = 0, named = 0, coloured = 0;
         for (std::size_t cell = 0; cell < winners.tags.size(); ++cell) {
             const std::uint32_t tag = winners.tags[cell];
@@ -130,6 +137,7 @@ TEST_F(picture, WinnersTagNamesTheSamplePlottedThere)
         ASSERT_GT(covered, 10000) << v.form;
         EXPECT_EQ(named, covered) << v.form << " tilt " << v.tilt << ": tags that name no sample plotted there";
         EXPECT_EQ(coloured, covered) << v.form << " tilt " << v.tilt << ": pixels not in their winner's colour";
+        EXPECT_EQ(winners.placed, covered) << v.form << " tilt " << v.tilt << ": winners sample_point places elsewhere";
     }
     EXPECT_TRUE(row400 && sample400 && patch5 && cap && grid)
         << "winners from row 400 " << row400 << ", sample 400 " << sample400 << ", patch 5 " << patch5
