@@ -190,9 +190,18 @@ trap 'stopped INT 130' INT
 trap 'stopped TERM 143' TERM
 trap 'stopped HUP 129' HUP
 
+# The certificate authorities this system trusts beyond Debian's own
+# (those under /usr/local/share/ca-certificates, such as a network's own
+# proxy's): the new system trusts them too once ca-certificates is in, as
+# a machine on the same network would, and Node.js is pointed at them.
+local_cas=(/usr/local/share/ca-certificates/*.crt)
+[[ -e ${local_cas[0]} ]] || local_cas=()
+trust=()
+[[ ${#local_cas[@]} -eq 0 ]] || trust=(NODE_EXTRA_CA_CERTS=/etc/ssl/certs/ca-certificates.crt)
+
 # One command in the new system as root, with a plain environment.
 inside() {
-    chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb \
+    chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb "${trust[@]}" \
         PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin "$@"
 }
 
@@ -268,6 +277,11 @@ t=$SECONDS
 if step inside sh -c 'export DEBIAN_FRONTEND=noninteractive; apt-get update -q &&
         apt-get install -y -q --no-install-recommends git make ca-certificates'; then
     note packages "passed ($(elapsed $t); git make ca-certificates)"
+    if [[ ${#local_cas[@]} -gt 0 ]]; then
+        cp "${local_cas[@]}" "$root/usr/local/share/ca-certificates/" &&
+            inside update-ca-certificates >>"$log" 2>&1 ||
+            say "could not add this system's own certificate authorities"
+    fi
 else
     note packages "failed ($(elapsed $t))"
     summary | tee -a "$log"
