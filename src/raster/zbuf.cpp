@@ -13,6 +13,8 @@ float zbuf[zcols * zrows];
 std::uint32_t ztag[zcols * zrows];
 float zfloor[ztcols * ztrows];
 int zdirty_x0, zdirty_x1, zdirty_y0, zdirty_y1;
+// Before the first zclear every cell counts as used.
+int zused_x0 = 0, zused_x1 = zcols - 1, zused_y0 = 0, zused_y1 = zrows - 1;
 
 namespace {
 
@@ -28,8 +30,14 @@ void unmark()
 
 void zclear()
 {
-    std::fill(std::begin(zbuf), std::end(zbuf), zempty);
-    std::fill(std::begin(ztag), std::end(ztag), 0);
+    for (int x = zused_x0; x <= zused_x1; ++x) {
+        std::fill(zbuf + x * zrows + zused_y0, zbuf + x * zrows + zused_y1 + 1, zempty);
+        std::fill(ztag + x * zrows + zused_y0, ztag + x * zrows + zused_y1 + 1, 0u);
+    }
+    zused_x0 = zcols;
+    zused_x1 = -1;
+    zused_y0 = zrows;
+    zused_y1 = -1;
     std::fill(std::begin(zfloor), std::end(zfloor), zempty);
     unmark();
 }
@@ -93,6 +101,7 @@ void zplot(double a, double b, double c, int r, int g, int bl)
     if (cell < 0)
         return;
     if (ztest(cell, getz(a, b, c))) {
+        ztouch(x, x, y, y);
         set_colour(r, g, bl);
         glVertex2i(x, y);
     }
@@ -108,8 +117,10 @@ void plot_row_clipped(int count, double b, const double* a, const double* c, std
         int x, y;
         proj(&x, &y, a[j], b, c[j]);
         const int cell = zcell(x, y);
-        if (cell >= 0)
-            zkeep(cell, getz(a[j], b, c[j]), tag | static_cast<std::uint32_t>(j + 1));
+        if (cell >= 0 && ztest(cell, getz(a[j], b, c[j]))) {
+            ztag[cell] = tag | static_cast<std::uint32_t>(j + 1);
+            ztouch(x, x, y, y);
+        }
     }
 }
 
@@ -123,7 +134,8 @@ void plot_row_clipped(int count, double b, const double* a, const double* c, std
 
 // Whether a row needs plotting: false if its box lies inside the buffer and
 // its depth bound rules it out there. Sets inside to whether the box lies
-// inside the buffer, and marks the box of a row to be plotted.
+// inside the buffer, and marks the box of a row to be plotted inside it,
+// for the bound and as used.
 HSL_ENDS_APART bool row_needed(int count, double b, const double* a, const double* c, bool* inside)
 {
     int ex[2], ey[2];
@@ -141,6 +153,7 @@ HSL_ENDS_APART bool row_needed(int count, double b, const double* a, const doubl
     if (zhidden(x0, x1, y0, y1, std::max(ez[0], ez[1]) + zslack))
         return false;
     zmark(x0, x1, y0, y1);
+    ztouch(x0, x1, y0, y1);
     return true;
 }
 
@@ -169,10 +182,14 @@ void zflush(void (*colour)(std::uint32_t tag, int* r, int* g, int* bl))
 {
     // Column by column: consecutive points are neighbours on the screen,
     // and often of one colour, which is then set only once.
+    // Only the used pixels, from the start of the group of eight cells that
+    // holds the first; the cells past the last used one are empty.
+    static_assert(zrows % 8 == 0, "groups of eight cells stay inside a column");
+    const int y0 = zused_y0 / 8 * 8, y1 = std::min(zrows, (zused_y1 / 8 + 1) * 8);
     int lr = -1, lg = -1, lb = -1;
-    for (int x = 0; x < zcols; ++x) {
+    for (int x = zused_x0; x <= zused_x1; ++x) {
         const std::uint32_t* col = ztag + x * zrows;
-        for (int y = 0; y < zrows; ++y) {
+        for (int y = y0; y < y1; ++y) {
             // Eight cells at a time where none is won.
             if (y % 8 == 0) {
                 std::uint32_t any = 0;

@@ -20,8 +20,22 @@ extern float zbuf[zcols * zrows];
 // won.
 extern std::uint32_t ztag[zcols * zrows];
 
+// The pixels x0..x1, y0..y1 that may hold something other than the empty
+// depth and tag (none while x0 > x1): this unit's plots add what they
+// store to them, and whoever stores into zbuf or ztag directly reports the
+// cells with ztouch.
+extern int zused_x0, zused_x1, zused_y0, zused_y1;
+inline void ztouch(int x0, int x1, int y0, int y1)
+{
+    zused_x0 = x0 < zused_x0 ? x0 : zused_x0;
+    zused_x1 = x1 > zused_x1 ? x1 : zused_x1;
+    zused_y0 = y0 < zused_y0 ? y0 : zused_y0;
+    zused_y1 = y1 > zused_y1 ? y1 : zused_y1;
+}
+
 // Every cell back to zempty, and no pixel won. Called at the start of each
-// frame.
+// frame. Only the used pixels are cleared (all of them the first time),
+// and then none is used.
 void zclear();
 
 // The cell of pixel (x, y), or -1 for a pixel outside the buffer.
@@ -126,7 +140,8 @@ inline constexpr int zrow_max = 400;
 inline constexpr double zslack = 1e-9;
 void plot_row(int count, double b, const double* a, const double* c, std::uint32_t tag);
 
-// Hands every pixel won since zclear to GL once, in the display colour that
+// Hands every pixel won since zclear to GL once (only the used pixels are
+// looked at), in the display colour that
 // colour(tag, &r, &g, &bl) gives for its winner's tag. Must be called
 // inside the block of points of the samples.
 void zflush(void (*colour)(std::uint32_t tag, int* r, int* g, int* bl));

@@ -20,6 +20,7 @@ void lightness_axis()
         // The axis lies inside the frame in every view; no test, it simply
         // replaces what the cell held.
         zbuf[x * zrows + y] = static_cast<float>(getz(0, u, 0));
+        ztouch(x, x, y, y);
         // Linear greys run 1..255 here, unlike rgb's 0..255.
         const int g = gammacorr == 1 ? gamma_level(u) : static_cast<int>(u * 254.0 + 1.0);
         const float f = static_cast<float>(g / 255.0);

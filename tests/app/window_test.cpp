@@ -113,8 +113,10 @@ TEST(Frame, StagesInOrder)
     for (const form& f : forms) {
         set_view(f.form, f.tilt, 30);
         // Cells nearer than any sample: only a reset at the start of the
-        // frame lets the solid be drawn.
+        // frame lets the solid be drawn. Stored from outside the buffer's
+        // unit, so reported as used.
         std::fill(std::begin(zbuf), std::end(zbuf), 5.0f);
+        ztouch(0, zcols - 1, 0, zrows - 1);
         standin::keep_points(false);
         draw_frame();
         standin::keep_points(true);

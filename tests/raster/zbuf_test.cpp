@@ -21,6 +21,7 @@
 #include "harness.h"
 #include "raster/proj.h"
 #include "raster/zbuf.h"
+#include "solid/lightness.h"
 
 namespace {
 
@@ -59,9 +60,70 @@ TEST(Zbuf, ClearFillsEveryCellWithTheEmptyDepth)
     std::fill(std::begin(zbuf), std::end(zbuf), 0.25f);
     zbuf[0] = 5.0f;
     zbuf[zcols * zrows - 1] = -5.0f;
+    ztouch(0, zcols - 1, 0, zrows - 1);
     zclear();
     EXPECT_EQ(touched(), 0);
     EXPECT_EQ(bits(zbuf[0]), 0xc47a0000u);
+}
+
+// zclear clears only the pixels reported as used since the one before, so
+// every store must be reported: after single points on the buffer's corners
+// and edges (boxes of one pixel), a row that leaves the buffer, the
+// lightness axis and whole frames of forms and views that cover different
+// parts of it, each after the one before, zclear leaves every depth empty
+// and every tag 0. zflush, which looks only at the used pixels, hands on
+// each of the row's kept pixels, the last column's too.
+TEST(Zbuf, ClearAfterAnythingPlottedEmptiesEveryCell)
+{
+    const auto untouched = [] {
+        return touched() == 0 && std::count(std::begin(ztag), std::end(ztag), 0u) == zcols * zrows;
+    };
+    set_view("", 0, 0);
+    zclear();
+    struct pixel {
+        int x, y;
+    };
+    for (const pixel p : {pixel{0, 0}, pixel{799, 599}, pixel{799, 0}, pixel{0, 599}, pixel{400, 300}}) {
+        const place q = over(p.x, p.y);
+        plot_one(q.a, 0.5, q.c, 1, 2, 3);
+        ASSERT_EQ(touched(), 1) << "(" << p.x << ", " << p.y << ")";
+        zclear();
+        EXPECT_TRUE(untouched()) << "after a point at (" << p.x << ", " << p.y << ")";
+    }
+    // From pixel (790, 10) to (810, 10), across the right edge.
+    double a[21], c[21];
+    for (int j = 0; j < 21; ++j) {
+        a[j] = over(790 + j, 10).a;
+        c[j] = over(790 + j, 10).c;
+    }
+    plot_row(21, 0.5, a, c, 0x80000000u);
+    ASSERT_EQ(touched(), 10);
+    standin::reset();
+    glBegin(GL_POINTS);
+    zflush([](std::uint32_t, int* r, int* g, int* bl) { *r = *g = *bl = 7; });
+    glEnd();
+    ASSERT_EQ(standin::points().size(), 10u) << "the row's pixels 790..799 handed on";
+    EXPECT_EQ(standin::points().back().x, 799);
+    zclear();
+    EXPECT_TRUE(untouched()) << "after a row across the edge";
+    set_view("w", 75, 0);
+    lightness_axis();
+    ASSERT_GT(touched(), 0);
+    zclear();
+    EXPECT_TRUE(untouched()) << "after the lightness axis";
+    struct view {
+        const char* form;
+        int tilt, azimuth;
+    };
+    for (const view v : {view{"p", 90, 0}, view{"w", 180, 90}, view{"", 75, 0}, view{"wpt", 33, 251},
+                         view{"pt", 0, 270}, view{"p", 147, 45}}) {
+        set_view(v.form, v.tilt, v.azimuth);
+        draw_frame();
+        ASSERT_GT(touched(), 0);
+        zclear();
+        EXPECT_TRUE(untouched()) << "after the frame of \"" << v.form << "\" at tilt " << v.tilt << ", azimuth "
+                                 << v.azimuth;
+    }
 }
 
 TEST(Zbuf, FirstSampleAtAPixelIsAlwaysDrawnInItsColour)
@@ -269,6 +331,7 @@ TEST(Zbuf, BoundIsTheLeastDepthOfEachMarkedTile)
             zbuf[x * zrows + y] = 0.5f;
     zbuf[7 * zrows + 7] = 0.25f;
     zbuf[8 * zrows + 8] = 0.125f;
+    ztouch(0, 23, 0, 8);
     zmark(0, 15, 0, 8);
     zbound();
     struct tile {
@@ -291,6 +354,7 @@ TEST(Zbuf, DepthIsHiddenOnlyWhereTheTestFailsEverywhere)
     for (int x = 0; x < 16; ++x)
         for (int y = 0; y < 16; ++y)
             zbuf[x * zrows + y] = stored;
+    ztouch(0, 15, 0, 15);
     zmark(0, 15, 0, 15);
     zbound();
     const double at = stored;                      // fails the strict test: equal
@@ -354,6 +418,7 @@ TEST(Zbuf, RowAgainstStoredDepthsPassesExactlyWhereTheTestDoes)
         for (int x = 96; x <= rc.wall_end; ++x)
             for (int y = 96; y < 112; ++y)
                 zbuf[x * zrows + y] = 0.25f;
+        ztouch(96, rc.wall_end, 96, 111);
         zmark(96, rc.wall_end, 96, 111);
         zbound();
         plot_row(n, rc.b, a, c, tag);
