@@ -12,44 +12,27 @@
 float zbuf[zcols * zrows];
 std::uint32_t ztag[zcols * zrows];
 float zfloor[ztcols * ztrows];
-int zdirty_x0, zdirty_x1, zdirty_y0, zdirty_y1;
+zbox zdirty = znone;
 // Before the first zclear every cell counts as used.
-int zused_x0 = 0, zused_x1 = zcols - 1, zused_y0 = 0, zused_y1 = zrows - 1;
-
-namespace {
-
-void unmark()
-{
-    zdirty_x0 = zcols;
-    zdirty_x1 = -1;
-    zdirty_y0 = zrows;
-    zdirty_y1 = -1;
-}
-
-}  // namespace
+zbox zused{0, zcols - 1, 0, zrows - 1};
 
 void zclear()
 {
-    for (int x = zused_x0; x <= zused_x1; ++x) {
-        std::fill(zbuf + x * zrows + zused_y0, zbuf + x * zrows + zused_y1 + 1, zempty);
-        std::fill(ztag + x * zrows + zused_y0, ztag + x * zrows + zused_y1 + 1, 0u);
+    for (int x = zused.x0; x <= zused.x1; ++x) {
+        std::fill(zbuf + x * zrows + zused.y0, zbuf + x * zrows + zused.y1 + 1, zempty);
+        std::fill(ztag + x * zrows + zused.y0, ztag + x * zrows + zused.y1 + 1, 0u);
     }
-    zused_x0 = zcols;
-    zused_x1 = -1;
-    zused_y0 = zrows;
-    zused_y1 = -1;
+    zused = znone;
     std::fill(std::begin(zfloor), std::end(zfloor), zempty);
-    unmark();
+    zdirty = znone;
 }
 
 void zbound()
 {
-    if (zdirty_x0 > zdirty_x1) {
-        unmark();
+    if (zdirty.x0 > zdirty.x1)
         return;
-    }
-    const int ty0 = zdirty_y0 / ztile, ty1 = zdirty_y1 / ztile;
-    for (int tx = zdirty_x0 / ztile; tx <= zdirty_x1 / ztile; ++tx) {
+    const int ty0 = zdirty.y0 / ztile, ty1 = zdirty.y1 / ztile;
+    for (int tx = zdirty.x0 / ztile; tx <= zdirty.x1 / ztile; ++tx) {
         float low[ztrows];
         for (int ty = ty0; ty <= ty1; ++ty)
             low[ty] = zbuf[tx * ztile * zrows + ty * ztile];
@@ -64,7 +47,7 @@ void zbound()
         for (int ty = ty0; ty <= ty1; ++ty)
             zfloor[tx * ztrows + ty] = low[ty];
     }
-    unmark();
+    zdirty = znone;
 }
 
 namespace {
@@ -185,9 +168,9 @@ void zflush(void (*colour)(std::uint32_t tag, int* r, int* g, int* bl))
     // Only the used pixels, from the start of the group of eight cells that
     // holds the first; the cells past the last used one are empty.
     static_assert(zrows % 8 == 0, "groups of eight cells stay inside a column");
-    const int y0 = zused_y0 / 8 * 8, y1 = std::min(zrows, (zused_y1 / 8 + 1) * 8);
+    const int y0 = zused.y0 / 8 * 8, y1 = std::min(zrows, (zused.y1 / 8 + 1) * 8);
     int lr = -1, lg = -1, lb = -1;
-    for (int x = zused_x0; x <= zused_x1; ++x) {
+    for (int x = zused.x0; x <= zused.x1; ++x) {
         const std::uint32_t* col = ztag + x * zrows;
         for (int y = y0; y < y1; ++y) {
             // Eight cells at a time where none is won.

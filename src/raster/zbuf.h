@@ -20,17 +20,28 @@ extern float zbuf[zcols * zrows];
 // won.
 extern std::uint32_t ztag[zcols * zrows];
 
-// The pixels x0..x1, y0..y1 that may hold something other than the empty
-// depth and tag (none while x0 > x1): this unit's plots add what they
-// store to them, and whoever stores into zbuf or ztag directly reports the
-// cells with ztouch.
-extern int zused_x0, zused_x1, zused_y0, zused_y1;
+// A box of pixels, x0..x1 by y0..y1; empty while x0 > x1.
+struct zbox {
+    int x0, x1, y0, y1;
+};
+inline constexpr zbox znone{zcols, -1, zrows, -1};
+
+// Grows box to take in the pixels x0..x1, y0..y1 too.
+inline void zgrow(zbox& box, int x0, int x1, int y0, int y1)
+{
+    box.x0 = x0 < box.x0 ? x0 : box.x0;
+    box.x1 = x1 > box.x1 ? x1 : box.x1;
+    box.y0 = y0 < box.y0 ? y0 : box.y0;
+    box.y1 = y1 > box.y1 ? y1 : box.y1;
+}
+
+// The pixels that may hold something other than the empty depth and tag:
+// this unit's plots add what they store to them, and whoever stores into
+// zbuf or ztag directly reports the cells with ztouch.
+extern zbox zused;
 inline void ztouch(int x0, int x1, int y0, int y1)
 {
-    zused_x0 = x0 < zused_x0 ? x0 : zused_x0;
-    zused_x1 = x1 > zused_x1 ? x1 : zused_x1;
-    zused_y0 = y0 < zused_y0 ? y0 : zused_y0;
-    zused_y1 = y1 > zused_y1 ? y1 : zused_y1;
+    zgrow(zused, x0, x1, y0, y1);
 }
 
 // Every cell back to zempty, and no pixel won. Called at the start of each
@@ -86,15 +97,12 @@ inline constexpr int ztcols = zcols / ztile;
 inline constexpr int ztrows = zrows / ztile;
 extern float zfloor[ztcols * ztrows];
 
-// The pixels x0..x1, y0..y1 whose tiles' bounds may be out of date (none
-// while x0 > x1); zmark adds a box of pixels to them.
-extern int zdirty_x0, zdirty_x1, zdirty_y0, zdirty_y1;
+// The pixels whose tiles' bounds may be out of date; zmark adds a box of
+// pixels to them.
+extern zbox zdirty;
 inline void zmark(int x0, int x1, int y0, int y1)
 {
-    zdirty_x0 = x0 < zdirty_x0 ? x0 : zdirty_x0;
-    zdirty_x1 = x1 > zdirty_x1 ? x1 : zdirty_x1;
-    zdirty_y0 = y0 < zdirty_y0 ? y0 : zdirty_y0;
-    zdirty_y1 = y1 > zdirty_y1 ? y1 : zdirty_y1;
+    zgrow(zdirty, x0, x1, y0, y1);
 }
 
 // The bound of every tile marked since the last call taken anew from the
