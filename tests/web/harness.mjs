@@ -127,6 +127,17 @@ export class Session {
         }
     }
 
+    // Records, from before the first script of every page opened from now
+    // on, each violation of its Content-Security-Policy that the browser
+    // reports to it, in window.violations as "directive blocked-URI".
+    watchPolicy() {
+        return this.page.evaluateOnNewDocument(() => {
+            window.violations = [];
+            document.addEventListener('securitypolicyviolation',
+                (e) => window.violations.push(`${e.violatedDirective} ${e.blockedURI}`));
+        });
+    }
+
     // The page ------------------------------------------------------------
 
     // The page's record: frames, keys, pending, stopped, last; null before

@@ -12,13 +12,7 @@ const POLICY = "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'";
 let b;
 before(async () => {
     b = await launch();
-    // Every violation of the page's policy, as the browser reports it to
-    // the page, recorded from before the page's first script.
-    await b.page.evaluateOnNewDocument(() => {
-        window.violations = [];
-        document.addEventListener('securitypolicyviolation',
-            (e) => window.violations.push(`${e.violatedDirective} ${e.blockedURI}`));
-    });
+    await b.watchPolicy();
 });
 after(() => b && b.close());
 

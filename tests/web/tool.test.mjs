@@ -15,12 +15,7 @@ import { KEYLIST, WIDTH, counted, launch, pageDir, pageUrl, readPng, serve } fro
 let b;
 before(async () => {
     b = await launch();
-    // Every violation of a served page's policy, from before its scripts.
-    await b.page.evaluateOnNewDocument(() => {
-        window.violations = [];
-        document.addEventListener('securitypolicyviolation',
-            (e) => window.violations.push(`${e.violatedDirective} ${e.blockedURI}`));
-    });
+    await b.watchPolicy();
 });
 after(() => b && b.close());
 
