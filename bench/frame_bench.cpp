@@ -5,7 +5,8 @@
 
 #include "app/view.h"
 #include "plain.h"
-#include "solid/frame.h"
+#include "app/display.h"
+#include "app/program.h"
 
 namespace {
 
@@ -23,14 +24,12 @@ constexpr form forms[] = {
 
 void frame(benchmark::State& state, const form& f, int gamma, int each)
 {
-    r0 = 0.5;
-    set_tilt(75);
-    set_azimuth(0);
-    surface = f.surface;
-    prism = f.prism;
-    tree = f.tree;
-    axis = 0;
-    gammacorr = gamma;
+    view& v = the_program.v;
+    v = start_view();
+    v.surface = f.surface != 0;
+    v.prism = f.prism != 0;
+    v.tree = f.tree != 0;
+    v.gamma = gamma != 0;
     for (auto _ : state) {
         if (each)
             display_plain(plot_sample);

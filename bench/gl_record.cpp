@@ -10,7 +10,8 @@
 #include "app/window.h"
 #include "glcalls.h"
 #include "softgl/softgl.h"
-#include "solid/frame.h"
+#include "app/display.h"
+#include "app/program.h"
 
 namespace {
 
@@ -83,9 +84,10 @@ softgl::observer recorder()
 // One frame of the view as display draws it, its calls written to path.
 bool record(const std::string& path, int prism_on)
 {
-    surface = 1;
-    prism = prism_on;
-    tree = 0;
+    view& v = the_program.v;
+    v.surface = true;
+    v.prism = prism_on != 0;
+    v.tree = false;
     calls.clear();
     const softgl::observer o = recorder();
     softgl::observe(&o);

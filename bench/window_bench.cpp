@@ -23,7 +23,8 @@
 #include "app/window.h"
 #include "glcalls.h"
 #include "plain.h"
-#include "solid/frame.h"
+#include "app/display.h"
+#include "app/program.h"
 
 namespace {
 
@@ -87,9 +88,10 @@ void replayed(benchmark::State& state, const std::vector<glcall>& calls)
 
 void frame(benchmark::State& state, int prism_on, int each)
 {
-    surface = 1;
-    prism = prism_on;
-    tree = 0;
+    view& v = the_program.v;
+    v.surface = true;
+    v.prism = prism_on != 0;
+    v.tree = false;
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
         if (each)

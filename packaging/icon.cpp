@@ -12,27 +12,31 @@
 #include <string>
 #include <vector>
 
+#include "app/display.h"
+#include "app/program.h"
 #include "app/window.h"
 #include "png.h"
 #include "softgl/softgl.h"
-#include "solid/frame.h"
+#include "solid/tag.h"
 
 namespace {
 
 using softgl::height;
 using softgl::width;
 
-// Which pixels the solid covers, and its box.
-bool covered[height][width];
+// What drew each pixel of the frame; the solid's samples make the icon, so
+// the text overlay stays out of it.
+std::uint32_t drawn_by[height * width];
+bool covered(int x, int y)
+{
+    return is_sample(drawn_by[y * width + x]);
+}
+
+// The solid's box.
 int left = width, right = -1, top = height, bottom = -1;
 
-// Marks the pixel a point lands on. Only points are marked, so the text
-// overlay stays out of the icon.
 void cover(int x, int y)
 {
-    if (x < 0 || x >= width || y < 0 || y >= height)
-        return;
-    covered[y][x] = true;
     left = x < left ? x : left;
     right = x > right ? x : right;
     top = y < top ? y : top;
@@ -59,12 +63,14 @@ void draw_first_frame()
     if (err >= 0)
         close(err);
 
-    softgl::observer watch{};
-    watch.glVertex2i = cover;
-    softgl::observe(&watch);
+    the_program.t.record = drawn_by;
     softgl::reset();
     display();
-    softgl::observe(nullptr);
+    the_program.t.record = nullptr;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (covered(x, y))
+                cover(x, y);
 }
 
 // Length of the overlap of [a0, a1) and [b0, b1).
@@ -91,7 +97,7 @@ std::vector<std::uint8_t> scale_down(double x0, double y0, double side, int n)
             double w = 0, r = 0, g = 0, b = 0;
             for (int y = static_cast<int>(sy0); y < sy1; ++y)
                 for (int x = static_cast<int>(sx0); x < sx1; ++x) {
-                    if (x < 0 || x >= width || y < 0 || y >= height || !covered[y][x])
+                    if (x < 0 || x >= width || y < 0 || y >= height || !covered(x, y))
                         continue;
                     const double a = overlap(sx0, sx1, x, x + 1) * overlap(sy0, sy1, y, y + 1);
                     const softgl::rgb8 c = softgl::pixel(x, y);

@@ -2,8 +2,10 @@
 # links hslcore against the real GL and GLUT, the web page's compiles it
 # with softgl into one WebAssembly module.
 set(hslcore_sources
+  app/display.cpp
   app/keys.cpp
   app/options.cpp
+  app/program.cpp
   app/redraw.cpp
   app/view.cpp
   app/window.cpp
@@ -13,12 +15,11 @@ set(hslcore_sources
   raster/zbuf.cpp
   solid/axes.cpp
   solid/caps.cpp
-  solid/frame.cpp
   solid/hexagon.cpp
   solid/lightness.cpp
   solid/pages.cpp
   solid/shell.cpp
-  solid/sweep.cpp
+  solid/solid.cpp
   solid/tag.cpp
 )
 # The cosine and sine of whole degrees, by the C library: the desktop's.

@@ -3,16 +3,15 @@
 // its canvas. The library runs unchanged, drawing through softgl.
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 
-#include "app/view.h"
+#include "app/display.h"
+#include "app/program.h"
 #include "app/window.h"
 #include "raster/proj.h"
-#include "raster/zbuf.h"
 #include "softgl/softgl.h"
-#include "solid/frame.h"
 #include "solid/hexagon.h"
-#include "solid/sweep.h"
+#include "solid/lightness.h"
+#include "solid/solid.h"
 #include "solid/tag.h"
 
 #define EXPORT(name) extern "C" __attribute__((export_name(#name)))
@@ -22,127 +21,26 @@ namespace {
 // The picture as the canvas takes it: 4 bytes a pixel, alpha opaque.
 std::uint32_t rgba[softgl::width * softgl::height];
 
-// What drew each pixel of the last frame, as far as the solid's own record
-// (ztag) does not tell: watched through softgl's hooks while the frame is
-// drawn. One code a pixel, rows top first:
-//   0             background
-//   1             overlay text
-//   2 + k         hue spoke k (0 red .. 5 magenta), 8 the lightness label
-//   16 + w        point w (0..400) of the lightness axis
-//   front + code  a spoke or the label drawn again after the solid
-// The solid's samples are not watched (the hooks are off while its block is
-// open): a pixel that one of them won has its tag in ztag, and only a spoke
-// or the label drawn after the solid covers it.
-constexpr std::uint16_t text_code = 1, spoke_code = 2, label_code = 8, axis_code = 16, front = 512;
-std::uint16_t drawn[softgl::width * softgl::height];
-// The lightness axis stands in column ixc; its last point w in each row,
-// -1 where none, for the depth it left in zbuf.
-std::int16_t axis_at[softgl::height];
+// What drew each pixel of the last frame, as the frame notes it (a sample's
+// tag, or one of the codes of drawn::), rows top first.
+std::uint32_t drawn_by[softgl::width * softgl::height];
 
-// Where the frame is: before the overlay text (axes behind, lightness
-// axis), after it (the solid's block, then the axes in front).
-bool after_text;
-bool axes_colour;     // the current colour is the axes' grey
-int axes_blocks;      // blocks of points opened since the axes' colour was set
-int axis_points;      // lightness-axis points so far in this frame
-bool label_in_front;  // which group the axes in front draw
-bool spokes_in_front;
-int textx, texty;     // the raster position of the next glyph
+// The view of the last frame, by which its record is read.
+view shown;
 
-void mark(int x, int y, std::uint16_t code)
+// Notes the pixels of a line of text as text: the font's own glyphs, from
+// the raster position as softgl draws them.
+void note_text(const target& t, int x, int y, const char* line)
 {
-    if (x >= 0 && x < softgl::width && y >= 0 && y < softgl::height)
-        drawn[y * softgl::width + x] = code;
-}
-
-extern const softgl::observer watch_solid;
-
-const softgl::observer watch_frame = [] {
-    softgl::observer o{};
-    o.glClear = [](unsigned) {
-        std::memset(drawn, 0, sizeof drawn);
-        std::memset(axis_at, 0xff, sizeof axis_at);
-        after_text = false;
-        axes_colour = false;
-        axis_points = 0;
-    };
-    o.glColor4f = [](float r, float, float, float) {
-        axes_colour = r == 0.005f;
-        if (axes_colour) {
-            axes_blocks = 0;
-            label_in_front = getz(0, 1.05, 0) > getz(0, 1, 0);
-            spokes_in_front = getz(0, 1, 0) < 0;
-        }
-    };
-    o.glBegin = [](unsigned) {
-        if (axes_colour)
-            ++axes_blocks;
-        else if (after_text)
-            softgl::observe(&watch_solid);
-    };
-    o.glVertex2i = [](int x, int y) {
-        if (!axes_colour) {
-            if (y >= 0 && y < softgl::height)
-                axis_at[y] = static_cast<std::int16_t>(axis_points);
-            mark(x, y, static_cast<std::uint16_t>(axis_code + axis_points++));
-            return;
-        }
-        // Behind: six spokes, then the label's two lines. In front: the
-        // label's lines, the spokes, or both, in that order.
-        const int b = axes_blocks - 1;
-        std::uint16_t code;
-        if (!after_text)
-            code = b < 6 ? spoke_code + b : label_code;
-        else if (label_in_front && b < 2)
-            code = front + label_code;
-        else
-            code = front + spoke_code + (b - (label_in_front ? 2 : 0)) % 6;
-        mark(x, y, code);
-    };
-    o.glRasterPos2i = [](int x, int y) {
-        textx = x;
-        texty = y;
-    };
-    o.glutBitmapCharacter = [](void*, int character) {
-        after_text = true;
-        if (character < 0 || character > 255)
-            return;
-        const softgl::glyph& g = softgl::font9x15[character];
+    for (; *line != '\0'; ++line) {
+        const softgl::glyph& g = softgl::font9x15[static_cast<unsigned char>(*line)];
         for (int r = 0; r < softgl::glyph_rows; ++r)
-            for (int d = 0; d < softgl::glyph_columns; ++d)
-                if (g.rows[r] & (0x100 >> d))
-                    mark(textx + d, texty + r - softgl::glyph_ascent, text_code);
-        textx += g.advance;
-    };
-    return o;
-}();
-
-// While the solid's block is open: nothing but its end.
-const softgl::observer watch_solid = [] {
-    softgl::observer o{};
-    o.glEnd = [] { softgl::observe(&watch_frame); };
-    return o;
-}();
-
-// The HSL colour of a sample: hue in degrees, saturation and lightness in
-// [0, 1].
-void sample_hsl(const sample& p, double* h, double* s, double* l)
-{
-    *l = height(p.h, p.t);
-    switch (p.kind) {
-    case shell_part:
-        *h = 60 * (p.patch + p.s);
-        *s = 1;
-        break;
-    case page_part:
-        *h = 60 * p.patch;
-        *s = p.s;
-        break;
-    case cap_part:
-        *h = 0;
-        *s = 0;
-        *l = p.h == upper ? 1 : 0;
-        break;
+            for (int d = 0; d < softgl::glyph_columns; ++d) {
+                const int px = x + d, py = y + r - softgl::glyph_ascent;
+                if ((g.rows[r] & (0x100 >> d)) && px >= 0 && px < t.width && py >= 0 && py < t.height)
+                    t.record[py * t.width + px] = drawn::text;
+            }
+        x += g.advance;
     }
 }
 
@@ -160,7 +58,8 @@ EXPORT(web_start) void web_start()
     static char* argv[] = {name, nullptr};
     static int argc = 1;
     start(&argc, argv);
-    softgl::observe(&watch_frame);
+    the_program.t.record = drawn_by;
+    the_program.t.text = note_text;
     if (softgl::registered().reshape)
         softgl::registered().reshape(softgl::width, softgl::height);
 }
@@ -196,6 +95,7 @@ EXPORT(web_frame) int web_frame()
         cb.idle();
     if (softgl::redisplays() == asked || !cb.display)
         return 0;
+    shown = the_program.v;
     cb.display();
     return 1;
 }
@@ -215,7 +115,8 @@ EXPORT(web_rgba) const std::uint8_t* web_rgba()
 // The angle cache, for the page's tests: 0 cp, 1 sp, 2 ct, 3 st.
 EXPORT(web_cache) double web_cache(int which)
 {
-    const double cache[] = {cp, sp, ct, st};
+    const view& v = the_program.v;
+    const double cache[] = {v.cos_azimuth, v.sin_azimuth, v.cos_tilt, v.sin_tilt};
     return cache[which & 3];
 }
 
@@ -225,8 +126,9 @@ EXPORT(web_cache) double web_cache(int which)
 // degrees.
 EXPORT(web_view) int web_view(int which)
 {
-    const int view[] = {surface, prism, tree, axis, gammacorr, ith, iph};
-    return which >= 0 && which < 7 ? view[which] : -1;
+    const view& v = the_program.v;
+    const int fields[] = {v.surface, v.prism, v.tree, v.axes, v.gamma, v.tilt, v.azimuth};
+    return which >= 0 && which < 7 ? fields[which] : -1;
 }
 
 // What pixel (x, y) of the last frame shows; returns where the record is:
@@ -242,7 +144,8 @@ EXPORT(web_pixel) const double* web_pixel(int x, int y)
 {
     for (double& v : record)
         v = 0;
-    if (x < 0 || x >= softgl::width || y < 0 || y >= softgl::height) {
+    const picture& p = the_program.p;
+    if (x < 0 || x >= p.width || y < 0 || y >= p.height) {
         record[0] = -1;
         return record;
     }
@@ -250,31 +153,27 @@ EXPORT(web_pixel) const double* web_pixel(int x, int y)
     record[9] = px.r;
     record[10] = px.g;
     record[11] = px.b;
-    int code = drawn[y * softgl::width + x];
-    const std::uint32_t tag = ztag[x * zrows + y];
-    if (code < front && tag != 0) {
-        const sample p = untag(tag, dsamp);
+    const std::uint32_t what = drawn_by[y * p.width + x];
+    if (is_sample(what)) {
+        const sample s = untag(what, density_of(shown, p));
         record[0] = 5;
-        record[1] = p.kind;
-        record[2] = p.patch;
-        record[3] = p.h;
-        record[4] = p.s;
-        record[5] = p.t;
-        sample_hsl(p, &record[6], &record[7], &record[8]);
-        return record;
-    }
-    code %= front;
-    if (code >= axis_code) {
+        record[1] = s.kind;
+        record[2] = s.patch;
+        record[3] = s.h;
+        record[4] = s.s;
+        record[5] = s.t;
+        sample_hsl(s, &record[6], &record[7], &record[8]);
+    } else if (what >= drawn::axis) {
         record[0] = 4;
-        record[1] = code - axis_code;
-        record[8] = (code - axis_code) * 0.0025;
-    } else if (code == label_code) {
+        record[1] = what - drawn::axis;
+        record[8] = axis_lightness(p, static_cast<int>(what - drawn::axis));
+    } else if (what == drawn::label) {
         record[0] = 3;
-    } else if (code >= spoke_code) {
+    } else if (what >= drawn::spoke) {
         record[0] = 2;
-        record[1] = code - spoke_code;
+        record[1] = what - drawn::spoke;
     } else {
-        record[0] = code;  // background or text
+        record[0] = what;  // background or text
     }
     return record;
 }
@@ -305,45 +204,51 @@ EXPORT(web_place) const double* web_place(double h, double s, double l)
     double a1, c1, a2, c2;
     corner(k, &a1, &c1);
     corner(k + 1, &a2, &c2);
-    const double m = prism == 1 ? 1 : 0;
+    const view& v = shown;
+    const picture& pic = the_program.p;
+    const depth_buffer& z = the_program.z;
+    const projection pr = projection_of(v, pic);
+    const double m = v.prism ? 1 : 0;
     const double a = s * ((a1 * g + a2 * f) * t + (m * a1 * g + m * a2 * f) * u);
     const double c = s * ((c1 * g + c2 * f) * t + (m * c1 * g + m * c2 * f) * u);
     const double b = l;
     int x, y;
-    proj(&x, &y, a, b, c);
-    const double z = getz(a, b, c);
+    proj(pr, &x, &y, a, b, c);
+    const double depth = getz(pr, a, b, c);
     record[0] = x;
     record[1] = y;
-    record[2] = z;
+    record[2] = depth;
 
     constexpr double eps = 1e-9;
     const bool full = s > 1 - eps, grey = s < eps;
     const bool end = l < eps || l > 1 - eps;  // white or black
-    const bool capped = surface == 1 && prism == 1 && tree == 0;
+    const bool capped = v.surface && v.prism && !v.tree;
     const bool page = std::fabs(f) < eps || std::fabs(g) < eps;
-    bool on = tree == 0 ? full || (end && (prism == 0 || capped)) : page || grey || (end && prism == 0);
-    if (surface == 0 && grey)
+    bool on = !v.tree ? full || (end && (!v.prism || capped)) : page || grey || (end && !v.prism);
+    if (!v.surface && grey)
         on = true;  // on the lightness axis
     record[3] = on;
     if (!on) {
         record[4] = 1;
         return record;
     }
-    if (x < 0 || x >= zcols || y < 0 || y >= zrows)
+    if (!z.inside(x, y))
         return record;
-    const int cell = x * zrows + y;
     // Narrowing to float moves a stored depth by at most this much.
     constexpr double margin = 1e-6;
-    if (zbuf[cell] <= z + margin)
+    if (z.depth(x, y) <= depth + margin)
         return record;
-    // What won the pixel, and how far it lies from the point, in pixels.
+    // What won the pixel, and how far it lies from the point, in pixels: a
+    // sample of the solid, else a point of the lightness axis, which is
+    // what the frame stores in the depth buffer besides the solid.
     double wa = 0, wb = 0, wc = 0;
-    const std::uint32_t tag = ztag[cell];
+    const std::uint32_t tag = z.tag(x, y);
+    const std::uint32_t what = drawn_by[y * pic.width + x];
     if (tag != 0)
-        sample_point(untag(tag, dsamp), &wa, &wb, &wc);
-    else if (x == ixc && axis_at[y] >= 0)
-        wb = axis_at[y] * 0.0025;
-    const double d = std::sqrt((wa - a) * (wa - a) + (wb - b) * (wb - b) + (wc - c) * (wc - c)) * scale;
+        sample_point(v, untag(tag, density_of(v, pic)), &wa, &wb, &wc);
+    else if (what >= drawn::axis && !is_sample(what))
+        wb = axis_lightness(pic, static_cast<int>(what - drawn::axis));
+    const double d = std::sqrt((wa - a) * (wa - a) + (wb - b) * (wb - b) + (wc - c) * (wc - c)) * pr.scale;
     constexpr double near = 3;
     record[4] = d > near;
     return record;

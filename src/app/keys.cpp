@@ -5,91 +5,98 @@
 
 #include <cstdlib>
 
+#include "app/program.h"
 #include "app/redraw.h"
-#include "app/view.h"
 
 namespace {
 
 // Sets a flag to value; tells whether it changed.
-bool set(int& flag, int value)
+key_effect set(bool& flag, bool value)
 {
     if (flag == value)
-        return false;
+        return key_effect::none;
     flag = value;
-    return true;
+    return key_effect::changed;
 }
 
-void toggle(int& flag)
+key_effect toggle(bool& flag)
 {
-    flag = flag == 0 ? 1 : 0;
+    flag = !flag;
+    return key_effect::changed;
 }
 
 }  // namespace
 
-void keyboard(unsigned char key, int, int)
+key_effect press_key(view& v, unsigned char key)
 {
     switch (key) {
     case 27:
     case 'q':
     case 'Q':
-        std::exit(0);
+        return key_effect::quit;
     case 'w':
     case 'W':
-        if (!set(surface, 0))
-            return;
-        break;
+        return set(v.surface, false);
     case 's':
     case 'S':
-        if (!set(surface, 1))
-            return;
-        break;
+        return set(v.surface, true);
     case 'p':
     case 'P':
-        toggle(prism);
-        break;
+        return toggle(v.prism);
     case 't':
     case 'T':
-        toggle(tree);
-        break;
+        return toggle(v.tree);
     case 'a':
     case 'A':
-        toggle(axis);
-        break;
+        return toggle(v.axes);
     case '1':
-        if (!set(gammacorr, 1))
-            return;
-        break;
+        return set(v.gamma, true);
     case '0':
-        if (!set(gammacorr, 0))
-            return;
-        break;
+        return set(v.gamma, false);
     default:
-        return;
+        return key_effect::none;
     }
-    ask_frame();
+}
+
+bool press_special(view& v, int key)
+{
+    switch (key) {
+    case GLUT_KEY_LEFT:
+        set_azimuth(v, v.azimuth >= max_azimuth ? 0 : v.azimuth + 1);
+        return true;
+    case GLUT_KEY_RIGHT:
+        set_azimuth(v, v.azimuth <= 0 ? max_azimuth : v.azimuth - 1);
+        return true;
+    case GLUT_KEY_UP:
+        if (v.tilt >= max_tilt)
+            return false;
+        set_tilt(v, v.tilt + 1);
+        return true;
+    case GLUT_KEY_DOWN:
+        if (v.tilt <= 0)
+            return false;
+        set_tilt(v, v.tilt - 1);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void keyboard(unsigned char key, int, int)
+{
+    switch (press_key(the_program.v, key)) {
+    case key_effect::quit:
+        std::exit(0);
+    case key_effect::changed:
+        ask_frame();
+        break;
+    case key_effect::none:
+        break;
+    }
 }
 
 void specialkey(int key, int, int)
 {
-    switch (key) {
-    case GLUT_KEY_LEFT:
-        set_azimuth(iph > 358 ? iph - 359 : iph + 1);
-        break;
-    case GLUT_KEY_RIGHT:
-        set_azimuth(iph < 1 ? iph + 359 : iph - 1);
-        break;
-    case GLUT_KEY_UP:
-        if (ith > 179)
-            return;
-        set_tilt(ith + 1);
-        break;
-    case GLUT_KEY_DOWN:
-        if (ith < 1)
-            return;
-        set_tilt(ith - 1);
-        break;
-    default:
-        return;
-    }
-    ask_frame();
+    if (press_special(the_program.v, key))
+        ask_frame();
 }

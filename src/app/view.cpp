@@ -1,29 +1,24 @@
-// View state: definitions and the angle cache.
+// The view: the angles and their cosines and sines, set together.
 #include "app/view.h"
 
 #include "app/trig.h"
 
-double r0;
-
-int surface = 1;
-int prism;
-int tree;
-int axis;
-int gammacorr;
-
-int iph;
-int ith;
-double cp, sp;
-double ct, st;
-
-void set_azimuth(int deg)
+view start_view()
 {
-    iph = deg;
-    cos_sin(deg, &cp, &sp);
+    view v;
+    set_tilt(v, start_tilt);
+    set_azimuth(v, start_azimuth);
+    return v;
 }
 
-void set_tilt(int deg)
+void set_tilt(view& v, int deg)
 {
-    ith = deg;
-    cos_sin(deg, &ct, &st);
+    v.tilt = deg;
+    cos_sin(deg, &v.cos_tilt, &v.sin_tilt);
+}
+
+void set_azimuth(view& v, int deg)
+{
+    v.azimuth = deg;
+    cos_sin(deg, &v.cos_azimuth, &v.sin_azimuth);
 }

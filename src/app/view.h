@@ -1,29 +1,35 @@
-// View state: the mode flags, the two view angles with their cached sines
-// and cosines, and the fixed mapping of model units to screen pixels.
+// The view: what the picture shows (the five modes) and from where (the two
+// whole-degree angles with their cosines and sines).
 //
-// Only start-up and the key callbacks write it; every drawing stage reads it.
+// The program holds one (app/program.h) and only its key handlers change it;
+// every stage of the frame is handed it to read. Tests build their own.
 #pragma once
 
-// Screen pixel onto which the model origin (the black point) projects, and
-// pixels per model unit. They never change.
-inline constexpr int ixc = 500;
-inline constexpr int iyc = 440;
-inline constexpr double scale = 300;
+// The angles' ranges and the view the program starts with.
+inline constexpr int max_tilt = 180;     // tilt: 0 from above .. 180 from below
+inline constexpr int max_azimuth = 359;  // azimuth: 0..359, wrapping
+inline constexpr int start_tilt = 75;
+inline constexpr int start_azimuth = 0;
 
-extern double r0;  // radius of the hue hexagon in model units
+struct view {
+    bool surface = true;  // Surface (dense samples), else Wireframe
+    bool prism = false;   // Prism, else Pyramid
+    bool tree = false;    // the six hue pages, else the outer shell
+    bool axes = false;    // hue spokes and lightness label shown
+    bool gamma = false;   // colours go through the gamma curve
 
-extern int surface;    // 1: Surface (dense samples), 0: Wireframe
-extern int prism;      // 1: Prism, 0: Pyramid
-extern int tree;       // 1: six hue pages, 0: outer shell
-extern int axis;       // 1: hue spokes and lightness label shown
-extern int gammacorr;  // 1: colours go through the gamma curve
+    int tilt = 0;     // whole degrees, 0..max_tilt
+    int azimuth = 0;  // whole degrees, 0..max_azimuth
+    // cos_sin of the two angles, kept with them by set_tilt and set_azimuth.
+    double cos_tilt = 1, sin_tilt = 0;
+    double cos_azimuth = 1, sin_azimuth = 0;
+};
 
-extern int iph;  // azimuth in whole degrees, 0..359
-extern int ith;  // tilt in whole degrees, 0..180
-extern double cp, sp;  // cosine and sine of the azimuth
-extern double ct, st;  // cosine and sine of the tilt
+// The view the program starts with: Surface, Pyramid, Solid, no axes, no
+// gamma curve, tilt start_tilt, azimuth start_azimuth.
+view start_view();
 
-// Set the azimuth or the tilt and recompute that angle's cached cosine and
-// sine (cos_sin), and nothing else.
-void set_azimuth(int deg);
-void set_tilt(int deg);
+// Set the tilt or the azimuth and that angle's cosine and sine (cos_sin),
+// and nothing else.
+void set_tilt(view& v, int deg);
+void set_azimuth(view& v, int deg);

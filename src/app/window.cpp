@@ -9,12 +9,12 @@
 #include <malloc.h>
 #endif
 
+#include "app/display.h"
 #include "app/keys.h"
 #include "app/options.h"
+#include "app/program.h"
 #include "app/redraw.h"
-#include "app/view.h"
 #include "overlay/text.h"
-#include "solid/frame.h"
 
 namespace {
 
@@ -54,9 +54,7 @@ void start(int* argc, char** argv, geometry_reader read)
     mallopt(M_TRIM_THRESHOLD, 256 << 20);
 #endif
 
-    r0 = 0.5;
-    set_tilt(75);
-    set_azimuth(0);
+    the_program.v = start_view();
 
     // Before glutInit, so the list is there even when no window can open.
     print_keylist();

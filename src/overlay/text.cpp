@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/view.h"
 
 namespace {
 
@@ -33,29 +32,31 @@ constexpr char keylist[] =
 
 }  // namespace
 
-void render_string(int x, int y, const char* text)
+void render_string(const target& t, int x, int y, const char* text)
 {
+    if (t.text)
+        t.text(t, x, y, text);
     glRasterPos2i(x, y);
     const int n = static_cast<int>(std::strlen(text));
     for (int i = 0; i < n; ++i)
         glutBitmapCharacter(GLUT_BITMAP_9_BY_15, static_cast<unsigned char>(text[i]));
 }
 
-void overlay()
+void overlay(const view& v, const target& t)
 {
     // Bitmap text takes its colour when the raster position is set.
     glColor4f(0.8f, 0.8f, 0.8f, 0.0f);
     int y = 0;
     for (const char* line : keylines)
-        render_string(0, y += lead, line);
+        render_string(t, 0, y += lead, line);
 
     // "\xB0" is the single Latin-1 byte of the degree sign; the font draws
     // it as one glyph. A UTF-8 literal would be two bytes and two glyphs.
     char buf[128];
-    std::snprintf(buf, sizeof buf, "th=%3d\xB0", ith);
-    render_string(0, 105, buf);
-    std::snprintf(buf, sizeof buf, "ph=%3d\xB0", iph);
-    render_string(0, 120, buf);
+    std::snprintf(buf, sizeof buf, "th=%3d\xB0", v.tilt);
+    render_string(t, 0, 105, buf);
+    std::snprintf(buf, sizeof buf, "ph=%3d\xB0", v.azimuth);
+    render_string(t, 0, 120, buf);
 }
 
 void print_keylist()

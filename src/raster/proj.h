@@ -2,27 +2,40 @@
 //
 // Model space: b is the lightness axis (black point at the origin, white at
 // b = 1), a and c span the horizontal plane. Depth grows toward the viewer;
-// the origin has depth 0 in every view. Both functions read only the cached
-// view angles and the fixed screen mapping, and are written out in full here
-// so that the per-sample loops can inline them.
+// the origin has depth 0 in every view. The projection is a value made once
+// from the view's angles and the picture's mapping; the functions are
+// written out in full here so that the per-sample loops can inline them.
 #pragma once
 
+#include "app/picture.h"
 #include "app/view.h"
+
+struct projection {
+    double cp, sp;  // cosine and sine of the azimuth
+    double ct, st;  // cosine and sine of the tilt
+    double scale;   // pixels per model unit
+    int ixc, iyc;   // the origin's pixel
+};
+
+inline projection projection_of(const view& v, const picture& p)
+{
+    return {v.cos_azimuth, v.sin_azimuth, v.cos_tilt, v.sin_tilt, p.scale, p.ixc, p.iyc};
+}
 
 // Pixel of the model point (a, b, c). Each coordinate is rounded by adding
 // 0.5 and truncating toward zero, so halves go to the larger coordinate (for
 // every result of -0.5 or more; no drawn point comes near that).
-inline void proj(int* x, int* y, double a, double b, double c)
+inline void proj(const projection& pr, int* x, int* y, double a, double b, double c)
 {
-    const double u = cp * a - sp * c;
-    *x = static_cast<int>((u * scale + ixc) + 0.5);
-    const double w = cp * c + sp * a;
-    const double v = st * b - w * ct;
-    *y = static_cast<int>((iyc - v * scale) + 0.5);
+    const double u = pr.cp * a - pr.sp * c;
+    *x = static_cast<int>((u * pr.scale + pr.ixc) + 0.5);
+    const double w = pr.cp * c + pr.sp * a;
+    const double v = pr.st * b - w * pr.ct;
+    *y = static_cast<int>((pr.iyc - v * pr.scale) + 0.5);
 }
 
 // Depth of the model point (a, b, c); greater is nearer the viewer.
-inline double getz(double a, double b, double c)
+inline double getz(const projection& pr, double a, double b, double c)
 {
-    return (c * cp + a * sp) * st + b * ct;
+    return (c * pr.cp + a * pr.sp) * pr.st + b * pr.ct;
 }

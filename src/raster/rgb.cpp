@@ -3,8 +3,6 @@
 
 #include <cmath>
 
-#include "app/view.h"
-
 int gamma_level(double v)
 {
     if (v <= 0)
@@ -23,17 +21,17 @@ int gamma_level(double v)
 
 namespace {
 
-int display_value(double v)
+int display_value(bool gamma, double v)
 {
-    const int n = gammacorr == 1 ? gamma_level(v) : static_cast<int>(v * 255);
+    const int n = gamma ? gamma_level(v) : static_cast<int>(v * 255);
     return n < 0 ? 0 : n >= 256 ? 255 : n;
 }
 
 }  // namespace
 
-void rgb(int* r, int* g, int* b, double lr, double lg, double lb)
+void rgb(bool gamma, int* r, int* g, int* b, double lr, double lg, double lb)
 {
-    *r = display_value(lr);
-    *g = display_value(lg);
-    *b = display_value(lb);
+    *r = display_value(gamma, lr);
+    *g = display_value(gamma, lg);
+    *b = display_value(gamma, lb);
 }

@@ -7,6 +7,6 @@
 int gamma_level(double v);
 
 // The display values 0..255 of the linear colour (lr, lg, lb), each channel
-// on its own: with gammacorr = 1 through gamma_level, otherwise v * 255
-// truncated. Values outside 0..255 are limited to it.
-void rgb(int* r, int* g, int* b, double lr, double lg, double lb);
+// on its own: with gamma through gamma_level, otherwise v * 255 truncated.
+// Values outside 0..255 are limited to it.
+void rgb(bool gamma, int* r, int* g, int* b, double lr, double lg, double lb);

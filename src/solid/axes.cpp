@@ -3,7 +3,6 @@
 
 #include <GL/gl.h>
 
-#include "app/view.h"
 #include "raster/gline.h"
 #include "raster/proj.h"
 #include "solid/hexagon.h"
@@ -18,41 +17,43 @@ void set_colour()
     glColor4f(0.005f, 0.005f, 0.005f, 0.0f);
 }
 
-void spokes()
+void spokes(const projection& pr, const target& t)
 {
     for (int k = 0; k < ncorners; ++k) {
         double a, c;
         corner(k, &a, &c);
         int x, y;
-        proj(&x, &y, a, 0, c);
-        gline(ixc, iyc, x, y);
+        proj(pr, &x, &y, a, 0, c);
+        gline(t, drawn::spoke + static_cast<std::uint32_t>(k), pr.ixc, pr.iyc, x, y);
     }
 }
 
 // An L nine pixels high and six wide, its corner 3 left of and 4 below the
 // anchor's pixel.
-void label()
+void label(const projection& pr, const target& t)
 {
     int x, y;
-    proj(&x, &y, 0, label_b, 0);
-    gline(x - 3, y - 4, x - 3, y + 4);
-    gline(x - 3, y + 4, x + 2, y + 4);
+    proj(pr, &x, &y, 0, label_b, 0);
+    gline(t, drawn::label, x - 3, y - 4, x - 3, y + 4);
+    gline(t, drawn::label, x - 3, y + 4, x + 2, y + 4);
 }
 
 }  // namespace
 
-void axes_behind()
+void axes_behind(const view& v, const picture& p, const target& t)
 {
+    const projection pr = projection_of(v, p);
     set_colour();
-    spokes();
-    label();
+    spokes(pr, t);
+    label(pr, t);
 }
 
-void axes_front()
+void axes_front(const view& v, const picture& p, const target& t)
 {
+    const projection pr = projection_of(v, p);
     set_colour();
-    if (getz(0, label_b, 0) > getz(0, 1, 0))
-        label();
-    if (getz(0, 1, 0) < 0)
-        spokes();
+    if (getz(pr, 0, label_b, 0) > getz(pr, 0, 1, 0))
+        label(pr, t);
+    if (getz(pr, 0, 1, 0) < 0)
+        spokes(pr, t);
 }

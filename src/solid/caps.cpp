@@ -48,12 +48,19 @@ void cap_point(int k, double s, double t, double* a, double* c)
     triangle_point(cap_triangle(k), s, t, a, c);
 }
 
-void caps(row_fn plot)
+void cap_hsl(half h, double* hue, double* sat, double* light)
+{
+    *hue = 0;
+    *sat = 0;
+    *light = cap_level(h);
+}
+
+void caps(const density& d, const row_sink& plot)
 {
     for (half h : {upper, lower}) {
         for (int k = 0; k < ncorners; ++k) {
             const triangle tr = cap_triangle(k);
-            fill(plot, cap_part, k, h, cap_level(h), [&](const row& r, double s, double* a, double* c) {
+            fill(plot, d, cap_part, k, h, cap_level(h), [&](const row& r, double s, double* a, double* c) {
                 triangle_point(tr, s, r.t, a, c);
             });
         }

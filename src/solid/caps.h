@@ -5,11 +5,10 @@
 #include "solid/sweep.h"
 
 // Sweeps the top cap's six triangles, then the bottom cap's, handing each
-// row of samples to plot. The frame calls it only after the prism's shell in
-// Surface mode, inside the solid's block of points.
-void caps(row_fn plot);
+// row of samples to plot. The solid has them only after the prism's shell
+// in Surface mode.
+void caps(const density& d, const row_sink& plot);
 
-// Display grey of the top (upper) or bottom (lower) cap: 255 or 0.
 // Height of the top (upper) or bottom (lower) cap: 1 or 0.
 double cap_level(half h);
 
@@ -17,4 +16,9 @@ double cap_level(half h);
 // places it.
 void cap_point(int k, double s, double t, double* a, double* c);
 
+// Display grey of the top (upper) or bottom (lower) cap: 255 or 0.
 int cap_grey(half h);
+
+// The HSL colour of the top or bottom cap: white or black (hue and
+// saturation 0).
+void cap_hsl(half h, double* hue, double* sat, double* light);

@@ -1,8 +1,6 @@
 // The hue hexagon's corners.
 #include "solid/hexagon.h"
 
-#include "app/view.h"
-
 namespace {
 
 struct factor {

@@ -4,7 +4,6 @@
 // level (t = 0) to the middle level (t = 1).
 #include "solid/pages.h"
 
-#include "app/view.h"
 #include "raster/rgb.h"
 #include "solid/hexagon.h"
 
@@ -26,7 +25,7 @@ constexpr page pagetab[ncorners] = {
 
 }  // namespace
 
-void page_colour(int k, half h, double s, double t, int* r, int* g, int* bl)
+void page_colour(const view& v, int k, half h, double s, double t, int* r, int* g, int* bl)
 {
     const double u = 1 - t;
     const double b = height(h, t);
@@ -39,7 +38,7 @@ void page_colour(int k, half h, double s, double t, int* r, int* g, int* bl)
     double lin[3];
     for (int ch = 0; ch < 3; ++ch)
         lin[ch] = pagetab[k].full[ch] ? full : empty;
-    rgb(r, g, bl, lin[0], lin[1], lin[2]);
+    rgb(v.gamma, r, g, bl, lin[0], lin[1], lin[2]);
 }
 
 namespace {
@@ -51,11 +50,11 @@ struct outer {
     double A, C, X, Y;
 };
 
-outer page_outer(int k)
+outer page_outer(bool prism, int k)
 {
     outer o{};
     corner(k, &o.A, &o.C);
-    if (prism == 1) {
+    if (prism) {
         o.X = o.A;
         o.Y = o.C;
     }
@@ -74,16 +73,23 @@ inline void outer_point(const outer& o, double s, double t, double u, double* a,
 
 }  // namespace
 
-void page_point(int k, double s, double t, double* a, double* c)
+void page_point(const view& v, int k, double s, double t, double* a, double* c)
 {
-    outer_point(page_outer(k), s, t, 1 - t, a, c);
+    outer_point(page_outer(v.prism, k), s, t, 1 - t, a, c);
 }
 
-void pages(row_fn plot)
+void page_hsl(int k, half h, double s, double t, double* hue, double* sat, double* light)
+{
+    *hue = 60 * k;
+    *sat = s;
+    *light = height(h, t);
+}
+
+void pages(const view& v, const density& d, const row_sink& plot)
 {
     for (int k = 0; k < ncorners; ++k) {
-        const outer o = page_outer(k);
-        sweep(plot, page_part, k, [&](const row& r, double s, double* a, double* c) {
+        const outer o = page_outer(v.prism, k);
+        sweep(plot, d, page_part, k, [&](const row& r, double s, double* a, double* c) {
             outer_point(o, s, r.t, r.u, a, c);
         });
     }

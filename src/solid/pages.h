@@ -4,15 +4,19 @@
 
 #include "solid/sweep.h"
 
-// Sweeps the six pages, red first, handing each row of samples to plot.
-// Called by the frame inside its block of points.
-void pages(row_fn plot);
+// Sweeps the six pages of the view's form, red first, handing each row of
+// samples to plot.
+void pages(const view& v, const density& d, const row_sink& plot);
 
-// Display colour of page k's sample (s, t) on half h: the page's hue at
-// saturation s and the sample's height as lightness. The same on the
-// pyramid and the prism.
-// Horizontal place (a, c) of page k's sample (s, t), as the sweep places
-// it; its height is that of its half at t.
-void page_point(int k, double s, double t, double* a, double* c);
+// Horizontal place (a, c) of page k's sample (s, t) in the view's form, as
+// the sweep places it; its height is that of its half at t.
+void page_point(const view& v, int k, double s, double t, double* a, double* c);
 
-void page_colour(int k, half h, double s, double t, int* r, int* g, int* bl);
+// Display colour of page k's sample (s, t) on half h, linear or through the
+// view's gamma curve: the colour of page_hsl. The same on the pyramid and
+// the prism.
+void page_colour(const view& v, int k, half h, double s, double t, int* r, int* g, int* bl);
+
+// The HSL colour page k's sample (s, t) on half h stands for: the page's
+// hue 60 * k degrees, saturation s, lightness the sample's height.
+void page_hsl(int k, half h, double s, double t, double* hue, double* sat, double* light);

@@ -3,7 +3,6 @@
 // its second, t from the apex or rim (t = 0) to the middle level (t = 1).
 #include "solid/shell.h"
 
-#include "app/view.h"
 #include "raster/rgb.h"
 #include "solid/hexagon.h"
 
@@ -34,12 +33,12 @@ struct edge {
     double p1, q1, p2, q2;
 };
 
-edge face_edge(int k)
+edge face_edge(bool prism, int k)
 {
     edge e{};
     corner(k, &e.a1, &e.c1);
     corner(k + 1, &e.a2, &e.c2);
-    if (prism == 1) {
+    if (prism) {
         e.p1 = e.a1;
         e.q1 = e.c1;
         e.p2 = e.a2;
@@ -60,12 +59,12 @@ inline void edge_point(const edge& e, double s, double t, double u, double* a, d
 
 }  // namespace
 
-void face_point(int k, double s, double t, double* a, double* c)
+void face_point(const view& v, int k, double s, double t, double* a, double* c)
 {
-    edge_point(face_edge(k), s, t, 1 - t, a, c);
+    edge_point(face_edge(v.prism, k), s, t, 1 - t, a, c);
 }
 
-void face_colour(int k, half h, double s, double t, int* r, int* g, int* bl)
+void face_colour(const view& vw, int k, half h, double s, double t, int* r, int* g, int* bl)
 {
     const face& f = faces[k];
     const double u = 1 - t;
@@ -80,14 +79,21 @@ void face_colour(int k, half h, double s, double t, int* r, int* g, int* bl)
         lin[f.empty] = 0;
         lin[f.change] = f.rising ? s * t : v * t;
     }
-    rgb(r, g, bl, lin[red], lin[green], lin[blue]);
+    rgb(vw.gamma, r, g, bl, lin[red], lin[green], lin[blue]);
 }
 
-void shell(row_fn plot)
+void face_hsl(int k, half h, double s, double t, double* hue, double* sat, double* light)
+{
+    *hue = 60 * (k + s);
+    *sat = 1;
+    *light = height(h, t);
+}
+
+void shell(const view& v, const density& d, const row_sink& plot)
 {
     for (int k = 0; k < ncorners; ++k) {
-        const edge e = face_edge(k);
-        sweep(plot, shell_part, k, [&](const row& r, double s, double* a, double* c) {
+        const edge e = face_edge(v.prism, k);
+        sweep(plot, d, shell_part, k, [&](const row& r, double s, double* a, double* c) {
             edge_point(e, s, r.t, r.u, a, c);
         });
     }

@@ -5,15 +5,19 @@
 
 #include "solid/sweep.h"
 
-// Sweeps the six faces, red-yellow first, handing each row of samples to
-// plot. Called by the frame inside its block of points.
-void shell(row_fn plot);
+// Sweeps the six faces of the view's form, red-yellow first, handing each
+// row of samples to plot.
+void shell(const view& v, const density& d, const row_sink& plot);
 
-// Display colour of face k's sample (s, t) on half h: hue 60 * (k + s)
-// degrees, saturation 1, lightness the sample's height. The same on the
-// pyramid and the prism.
-// Horizontal place (a, c) of face k's sample (s, t), as the sweep places
-// it; its height is that of its half at t.
-void face_point(int k, double s, double t, double* a, double* c);
+// Horizontal place (a, c) of face k's sample (s, t) in the view's form, as
+// the sweep places it; its height is that of its half at t.
+void face_point(const view& v, int k, double s, double t, double* a, double* c);
 
-void face_colour(int k, half h, double s, double t, int* r, int* g, int* bl);
+// Display colour of face k's sample (s, t) on half h, linear or through the
+// view's gamma curve: the colour of face_hsl. The same on the pyramid and
+// the prism.
+void face_colour(const view& v, int k, half h, double s, double t, int* r, int* g, int* bl);
+
+// The HSL colour face k's sample (s, t) on half h stands for: hue
+// 60 * (k + s) degrees, saturation 1, lightness the sample's height.
+void face_hsl(int k, half h, double s, double t, double* hue, double* sat, double* light);

@@ -1,6 +1,6 @@
 // Sampling of patches: how a face, a page or a cap triangle, parameterised
 // by s and t in [0, 1], becomes rows of samples, each row handed whole, in
-// drawing order, to the one function the frame names.
+// drawing order, to the one sink the frame names.
 //
 // Every parameter is a whole-number counter times a step, never a running
 // sum, so the first and last rows lie exactly on t = 0 and t = 1 and the
@@ -9,15 +9,37 @@
 
 #include <initializer_list>
 
+#include "app/picture.h"
 #include "app/view.h"
 #include "raster/vector.h"
 #include "raster/zbuf.h"
 
-// Sample steps across a patch and the size of one step in its parameter:
-// 200 and 0.005 in Surface mode, 10 and 0.1 in Wireframe mode. The frame
-// sets them before the solid's samples in each frame.
-extern int nsamp;
-extern double dsamp;
+// Wireframe's lines: grid rows at t = k * wire_step for k = 0..wire_lines
+// and fill rows of wire_lines samples s = j * wire_step, at every size.
+inline constexpr int wire_lines = 10;
+inline constexpr double wire_step = 0.1;
+
+// How densely a frame samples its patches.
+struct density {
+    // Fill-pass rows t = i * rowstep for i = 0..nrows; the grid pass's
+    // samples s = m * rowstep along a row, m = 1..nrows.
+    int nrows;
+    double rowstep;
+    // Samples of a fill row, s = j * dsamp for j = 1..nsamp; the grid pass's
+    // rows t = k * dsamp, k = 0..nsamp.
+    int nsamp;
+    double dsamp;
+    bool grid;  // whether the grid pass follows the fill pass (Wireframe)
+};
+
+// The density of the view's mode on the picture: the picture's rows, and
+// Surface's samples or Wireframe's lines.
+inline density density_of(const view& v, const picture& p)
+{
+    if (v.surface)
+        return {p.nrows, p.rowstep, p.surface_samples, p.surface_step, false};
+    return {p.nrows, p.rowstep, wire_lines, wire_step, true};
+}
 
 // The two halves of a face or page. Upper: t = 0 at the top (b = 1), t = 1
 // at the middle level. Lower: t = 0 at the bottom (b = 0), t = 1 at the
@@ -36,12 +58,7 @@ inline double height(half h, double t)
 
 // What a patch belongs to.
 enum part { shell_part, page_part, cap_part };
-
-// Fill-pass rows: t = i * rowstep for i = 0..nrows. The grid pass uses the
-// same count and step along s.
-inline constexpr int nrows = 400;
-inline constexpr double rowstep = 0.0025;
-static_assert(nrows <= zrow_max, "a grid row's samples fit a plotted row");
+inline constexpr int nparts = 3;
 
 // One sample of a patch: what it belongs to and its parameters.
 struct sample {
@@ -64,11 +81,15 @@ struct row {
     double t, u, b;  // the parameter, 1 - t and the height
     int count;
     double step;
-    double a[nrows], c[nrows];
+    double a[zrow_max], c[zrow_max];
 };
 
-// Where a sweep hands its rows, each once its samples are placed.
-using row_fn = void (*)(const row& r);
+// Where a sweep hands its rows, each once its samples are placed: take(to,
+// row), once a row.
+struct row_sink {
+    void (*take)(void* to, const row& r);
+    void* to;
+};
 
 // Places the samples of row r, s = j * r.step for j = 1..r.count:
 // point(r, s, &a, &c) gives the horizontal place of sample s. A loop the
@@ -82,8 +103,8 @@ HSL_VECTOR_CLONES inline void place(row& r, Point point)
 
 // Sets up row r, places its samples and hands it to plot.
 template <class Point>
-inline void take_row(row_fn plot, row& r, bool grid, int n, double t, double b, int count, double step,
-                     Point point)
+inline void take_row(const row_sink& plot, row& r, bool grid, int n, double t, double b, int count,
+                     double step, Point point)
 {
     r.grid = grid;
     r.n = n;
@@ -93,47 +114,47 @@ inline void take_row(row_fn plot, row& r, bool grid, int n, double t, double b, 
     r.count = count;
     r.step = step;
     place(r, point);
-    plot(r);
+    plot.take(plot.to, r);
 }
 
-// Fill pass of a single level patch at height b: nrows + 1 rows, each of
-// the samples s = j * dsamp for j = 1..nsamp.
+// Fill pass of a single level patch at height b: d.nrows + 1 rows, each of
+// the samples s = j * d.dsamp for j = 1..d.nsamp.
 template <class Point>
-void fill(row_fn plot, part kind, int patch, half h, double b, Point point)
+void fill(const row_sink& plot, const density& d, part kind, int patch, half h, double b, Point point)
 {
     row r;
     r.kind = kind;
     r.patch = patch;
     r.h = h;
-    for (int i = 0; i <= nrows; ++i)
-        take_row(plot, r, false, i, i * rowstep, b, nsamp, dsamp, point);
+    for (int i = 0; i <= d.nrows; ++i)
+        take_row(plot, r, false, i, i * d.rowstep, b, d.nsamp, d.dsamp, point);
 }
 
 // Sweep of a pair of halves, each row at its half's height. The fill pass
 // interleaves the halves row by row: upper row i, then lower row i, then row
-// i + 1. In Wireframe mode a grid pass follows, the same way: nsamp + 1 rows
-// at t = k * dsamp, each of nrows samples at s = m * rowstep. So a Wireframe
-// half is 10 lines of constant s and 11 of constant t.
+// i + 1. In Wireframe mode a grid pass follows, the same way: d.nsamp + 1
+// rows at t = k * d.dsamp, each of d.nrows samples at s = m * d.rowstep. So
+// a Wireframe half is 10 lines of constant s and 11 of constant t.
 template <class Point>
-void sweep(row_fn plot, part kind, int patch, Point point)
+void sweep(const row_sink& plot, const density& d, part kind, int patch, Point point)
 {
     row r;
     r.kind = kind;
     r.patch = patch;
-    for (int i = 0; i <= nrows; ++i) {
-        const double t = i * rowstep;
+    for (int i = 0; i <= d.nrows; ++i) {
+        const double t = i * d.rowstep;
         for (half h : {upper, lower}) {
             r.h = h;
-            take_row(plot, r, false, i, t, height(h, t), nsamp, dsamp, point);
+            take_row(plot, r, false, i, t, height(h, t), d.nsamp, d.dsamp, point);
         }
     }
-    if (surface != 0)
+    if (!d.grid)
         return;
-    for (int k = 0; k <= nsamp; ++k) {
-        const double t = k * dsamp;
+    for (int k = 0; k <= d.nsamp; ++k) {
+        const double t = k * d.dsamp;
         for (half h : {upper, lower}) {
             r.h = h;
-            take_row(plot, r, true, k, t, height(h, t), nrows, rowstep, point);
+            take_row(plot, r, true, k, t, height(h, t), d.nrows, d.rowstep, point);
         }
     }
 }

@@ -27,7 +27,7 @@ tag_fields tag_parts(std::uint32_t tag)
             get(tag, grid_bit) != 0, get(tag, row_bits), get(tag, sample_bits)};
 }
 
-sample untag(std::uint32_t tag, double dsamp)
+sample untag(std::uint32_t tag, const density& d)
 {
     const tag_fields f = tag_parts(tag);
     sample p;
@@ -35,7 +35,7 @@ sample untag(std::uint32_t tag, double dsamp)
     p.patch = f.patch;
     p.h = f.h;
     // The same products as in fill and sweep.
-    p.t = f.grid ? f.n * dsamp : f.n * rowstep;
-    p.s = f.grid ? f.j * rowstep : f.j * dsamp;
+    p.t = f.grid ? f.n * d.dsamp : f.n * d.rowstep;
+    p.s = f.grid ? f.j * d.rowstep : f.j * d.dsamp;
     return p;
 }

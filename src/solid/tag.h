@@ -34,7 +34,7 @@ inline constexpr tag_field half_bit{19, 1};
 inline constexpr tag_field patch_bits{20, 3};
 inline constexpr tag_field part_bits{23, 2};
 inline constexpr std::uint32_t nonzero_bit = 1u << 31;
-static_assert(zrow_max < 1 << sample_bits.width && nrows < 1 << row_bits.width, "counters fit their fields");
+static_assert(zrow_max < 1 << sample_bits.width && zrow_max < 1 << row_bits.width, "counters fit their fields");
 
 // The tag of row r's samples, the sample counter left 0.
 std::uint32_t row_tag(const row& r);
@@ -42,6 +42,12 @@ std::uint32_t row_tag(const row& r);
 // The fields of a tag.
 tag_fields tag_parts(std::uint32_t tag);
 
-// The sample a tag names, from a frame sampled at dsamp, with s and t
+// Whether a pixel's record or winner is a sample of the solid.
+inline bool is_sample(std::uint32_t what)
+{
+    return (what & nonzero_bit) != 0;
+}
+
+// The sample a tag names, from a frame sampled at density d, with s and t
 // formed exactly as the sweep formed them.
-sample untag(std::uint32_t tag, double dsamp);
+sample untag(std::uint32_t tag, const density& d);

@@ -29,17 +29,18 @@ constexpr double stale = 7.5;
 
 void put(const state& s)
 {
-    surface = s.surface;
-    prism = s.prism;
-    tree = s.tree;
-    axis = s.axis;
-    gammacorr = s.gammacorr;
-    ith = s.ith;
-    iph = s.iph;
-    cp = s.cp;
-    sp = s.sp;
-    ct = s.ct;
-    st = s.st;
+    view& v = program_view();
+    v.surface = s.surface != 0;
+    v.prism = s.prism != 0;
+    v.tree = s.tree != 0;
+    v.axes = s.axis != 0;
+    v.gamma = s.gammacorr != 0;
+    v.tilt = s.ith;
+    v.azimuth = s.iph;
+    v.cos_azimuth = s.cp;
+    v.sin_azimuth = s.sp;
+    v.cos_tilt = s.ct;
+    v.sin_tilt = s.st;
 }
 
 std::string show(const state& s)
@@ -54,7 +55,9 @@ std::string show(const state& s)
 
 state now()
 {
-    return {surface, prism, tree, axis, gammacorr, ith, iph, cp, sp, ct, st};
+    const view& v = program_view();
+    return {v.surface, v.prism, v.tree, v.axes, v.gamma, v.tilt, v.azimuth,
+            v.cos_azimuth, v.sin_azimuth, v.cos_tilt, v.sin_tilt};
 }
 
 // Presses a key with idle unregistered; tells whether the key asked for a
@@ -232,17 +235,18 @@ TEST(Keys, FullTurnOfLeftArrowsComesBackExactly)
 {
     for (const int start : {0, 17, 359}) {
         set_view("", 75, start);
-        const double cp0 = cp, sp0 = sp, ct0 = ct, st0 = st;
+        const view& v = program_view();
+        const view v0 = v;
         int frames = 0;
         for (int k = 1; k <= 360; ++k) {
             frames += asks_for_frame([] { specialkey(GLUT_KEY_LEFT, 0, 0); }, "left") ? 1 : 0;
-            ASSERT_EQ(iph, (start + k) % 360) << "start " << start << " press " << k;
+            ASSERT_EQ(v.azimuth, (start + k) % 360) << "start " << start << " press " << k;
         }
         EXPECT_EQ(frames, 360) << "start " << start;
-        EXPECT_EQ(cp, cp0) << "start " << start;
-        EXPECT_EQ(sp, sp0) << "start " << start;
-        EXPECT_EQ(ct, ct0) << "start " << start;
-        EXPECT_EQ(st, st0) << "start " << start;
+        EXPECT_EQ(v.cos_azimuth, v0.cos_azimuth) << "start " << start;
+        EXPECT_EQ(v.sin_azimuth, v0.sin_azimuth) << "start " << start;
+        EXPECT_EQ(v.cos_tilt, v0.cos_tilt) << "start " << start;
+        EXPECT_EQ(v.sin_tilt, v0.sin_tilt) << "start " << start;
     }
 }
 

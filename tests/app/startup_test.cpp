@@ -11,7 +11,9 @@
 #include "app/redraw.h"
 #include "app/view.h"
 #include "app/window.h"
-#include "solid/frame.h"
+#include "app/display.h"
+#include "app/program.h"
+#include "solid/hexagon.h"
 #include "harness.h"
 #include "standin.h"
 
@@ -38,9 +40,7 @@ const std::vector<std::string> startup_calls = {
 TEST(StartUp, CallsArgumentsAndCallbacks)
 {
     // Angles that start-up must replace.
-    r0 = 0;
-    set_tilt(3);
-    set_azimuth(200);
+    set_view("wpta", 3, 200);
 
     char a0[] = "hslview", a1[] = "-geometry", a2[] = "640x480+5+5";
     char* argv[] = {a0, a1, a2, nullptr};
@@ -64,13 +64,14 @@ TEST(StartUp, CallsArgumentsAndCallbacks)
     EXPECT_EQ(cb.special, &specialkey);
     EXPECT_EQ(cb.idle, &idle) << "the first frame must be pending";
 
-    EXPECT_EQ(r0, 0.5);
-    EXPECT_EQ(ith, 75);
-    EXPECT_EQ(iph, 0);
-    EXPECT_EQ(cp, 1.0);
-    EXPECT_EQ(sp, 0.0);
-    EXPECT_EQ(ct, cosdeg(75));
-    EXPECT_EQ(st, sindeg(75));
+    const view& v = program_view();
+    EXPECT_TRUE(v.surface && !v.prism && !v.tree && !v.axes && !v.gamma);
+    EXPECT_EQ(v.tilt, 75);
+    EXPECT_EQ(v.azimuth, 0);
+    EXPECT_EQ(v.cos_azimuth, 1.0);
+    EXPECT_EQ(v.sin_azimuth, 0.0);
+    EXPECT_EQ(v.cos_tilt, cosdeg(75));
+    EXPECT_EQ(v.sin_tilt, sindeg(75));
 }
 
 // A reader of geometry strings that stands in for Xlib's: it notes the
@@ -128,13 +129,15 @@ TEST(StartUp, WithAGeometryTheWindowIsRequestedAgainAfterGlutInit)
             std::snprintf(b, sizeof b, " %s=%.17g", name, got);
         return std::string(b);
     };
-    char flags[160];
+    const view& v = the_program.v;
+    const picture& p = the_program.p;
+    char flags[200];
     std::snprintf(flags, sizeof flags,
-                  "surface=%d prism=%d tree=%d axis=%d gammacorr=%d ith=%d iph=%d ixc=%d iyc=%d",
-                  surface, prism, tree, axis, gammacorr, ith, iph, ixc, iyc);
-    const std::string report = flags + same("scale", scale, 300) + same("r0", r0, 0.5) +
-                               same("cp", cp, 1.0) + same("sp", sp, 0.0) +
-                               same("ct", ct, cosdeg(75)) + same("st", st, sindeg(75)) + "\n";
+                  "surface=%d prism=%d tree=%d axis=%d gammacorr=%d ith=%d iph=%d ixc=%d iyc=%d size=%dx%d",
+                  v.surface, v.prism, v.tree, v.axes, v.gamma, v.tilt, v.azimuth, p.ixc, p.iyc, p.width, p.height);
+    const std::string report = flags + same("scale", p.scale, 300) + same("r0", r0, 0.5) +
+                               same("cp", v.cos_azimuth, 1.0) + same("sp", v.sin_azimuth, 0.0) +
+                               same("ct", v.cos_tilt, cosdeg(75)) + same("st", v.sin_tilt, sindeg(75)) + "\n";
     std::fputs(report.c_str(), stderr);
     std::exit(0);
 }
@@ -146,7 +149,7 @@ TEST(StartUp, DefaultViewInAFreshProcess)
     // the child from a fresh start of this binary.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(start_and_report(), testing::ExitedWithCode(0),
-                "^surface=1 prism=0 tree=0 axis=0 gammacorr=0 ith=75 iph=0 ixc=500 iyc=440 "
+                "^surface=1 prism=0 tree=0 axis=0 gammacorr=0 ith=75 iph=0 ixc=500 iyc=440 size=800x600 "
                 "scale=ok r0=ok cp=ok sp=ok ct=ok st=ok\n$");
 }
 

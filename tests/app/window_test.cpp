@@ -10,8 +10,10 @@
 #include "app/view.h"
 #include "app/window.h"
 #include "harness.h"
+#include "app/program.h"
+#include "app/redraw.h"
 #include "raster/zbuf.h"
-#include "solid/frame.h"
+#include "app/display.h"
 
 namespace {
 
@@ -115,10 +117,15 @@ TEST(Frame, StagesInOrder)
         // Cells nearer than any sample: only a reset at the start of the
         // frame lets the solid be drawn. Stored from outside the buffer's
         // unit, so reported as used.
-        std::fill(std::begin(zbuf), std::end(zbuf), 5.0f);
-        ztouch(0, zcols - 1, 0, zrows - 1);
+        depth_buffer& z = the_program.z;
+        for (int x = 0; x < z.width(); ++x)
+            for (int y = 0; y < z.height(); ++y)
+                z.store(x, y, 5.0);
         standin::keep_points(false);
-        draw_frame();
+        standin::reset();
+        const density d = draw_frame(the_program.v, the_program.p, z, the_program.t);
+        frame_drawn();
+        standin::expect_closed("the end of the frame");
         standin::keep_points(true);
         const std::string name = std::string("form \"") + f.form + "\" tilt " + std::to_string(f.tilt);
         EXPECT_EQ(join(stages()), join(f.want)) << name;
@@ -131,11 +138,11 @@ TEST(Frame, StagesInOrder)
                                               "glBegin(GL_POINTS)");
         ASSERT_LT(before, standin::blocks().size()) << name;
         EXPECT_GT(standin::blocks()[before].count, 1000u) << name;
-        EXPECT_EQ(zbuf[0], -1000.0f) << name << ": cell (0, 0), which nothing reaches";
+        EXPECT_EQ(z.depth(0, 0), -1000.0f) << name << ": cell (0, 0), which nothing reaches";
 
         const bool dense = f.form[0] != 'w';
-        EXPECT_EQ(nsamp, dense ? 200 : 10) << name;
-        EXPECT_EQ(dsamp, dense ? 0.005 : 0.1) << name;
+        EXPECT_EQ(d.nsamp, dense ? 200 : 10) << name;
+        EXPECT_EQ(d.dsamp, dense ? 0.005 : 0.1) << name;
         EXPECT_EQ(standin::registered().idle, nullptr) << name;
     }
 }

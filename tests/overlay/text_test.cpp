@@ -9,6 +9,7 @@
 #include "app/keys.h"
 #include "app/view.h"
 #include "harness.h"
+#include "app/program.h"
 #include "overlay/text.h"
 
 namespace {
@@ -63,7 +64,7 @@ TEST(Overlay, LinesPositionsAndColour)
     for (const view& v : views) {
         set_view("", v.tilt, v.azimuth);
         standin::reset();
-        overlay();
+        overlay(program_view(), the_program.t);
         const std::string name = "tilt " + std::to_string(v.tilt) + " azimuth " + std::to_string(v.azimuth);
         // The colour comes first: text takes it when its position is set.
         const std::vector<std::string> calls = {
@@ -100,7 +101,7 @@ TEST(Overlay, ReadoutAfterKeysAtTheWrapAndTheLimits)
         set_view("", p.tilt, p.azimuth);
         specialkey(p.key, 0, 0);
         standin::reset();
-        overlay();
+        overlay(program_view(), the_program.t);
         expect_overlay(overlay_lines(p.th, p.ph), p.what);
     }
 }
@@ -137,7 +138,7 @@ TEST(RenderString, BytesGoToTheFontAsTheyAre)
     };
     for (const text& t : texts) {
         standin::reset();
-        render_string(t.x, t.y, t.bytes.c_str());
+        render_string(the_program.t, t.x, t.y, t.bytes.c_str());
         const std::string place = "glRasterPos2i(" + std::to_string(t.x) + "," + std::to_string(t.y) + ")";
         EXPECT_EQ(standin::calls(), std::vector<std::string>{place});
         ASSERT_EQ(standin::texts().size(), 1u);

@@ -13,7 +13,7 @@
 #include "app/view.h"
 #include "app/window.h"
 #include "harness.h"
-#include "solid/frame.h"
+#include "app/display.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 // The sanitizer runtime's hooks; GCC ships no header for them.

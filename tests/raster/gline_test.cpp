@@ -15,6 +15,9 @@
 
 namespace {
 
+// The window's picture, as the frame hands it to the line drawer.
+const target frame{800, 600};
+
 using pixels = std::vector<std::pair<int, int>>;
 
 std::string show(const pixels& p)
@@ -32,7 +35,7 @@ pixels draw(int x0, int y0, int x1, int y1)
     if (standin::points().size() > 100000)
         standin::reset();
     const std::size_t start = standin::points().size();
-    gline(x0, y0, x1, y1);
+    gline(frame, 0, x0, y0, x1, y1);
     pixels p;
     for (std::size_t k = start; k < standin::points().size(); ++k)
         p.emplace_back(standin::points()[k].x, standin::points()[k].y);
@@ -72,7 +75,7 @@ TEST(Gline, WorkedLines)
         // The line takes the colour set before it and sets none itself.
         glColor4f(0.2f, 0.4f, 0.6f, 0.0f);
         const std::size_t before = standin::calls().size();
-        gline(l.x0, l.y0, l.x1, l.y1);
+        gline(frame, 0, l.x0, l.y0, l.x1, l.y1);
         const std::vector<std::string> made(standin::calls().begin() + before, standin::calls().end());
         std::ostringstream name;
         name << "(" << l.x0 << ", " << l.y0 << ")-(" << l.x1 << ", " << l.y1 << ")";
@@ -102,7 +105,7 @@ TEST(Gline, LinesWhollyOffOneSideAreRejected)
     };
     for (const auto& c : cases) {
         standin::reset();
-        gline(c[0], c[1], c[2], c[3]);
+        gline(frame, 0, c[0], c[1], c[2], c[3]);
         EXPECT_TRUE(standin::calls().empty())
             << "(" << c[0] << ", " << c[1] << ")-(" << c[2] << ", " << c[3] << ") made library calls";
     }

@@ -32,10 +32,10 @@ TEST(Proj, StartViewTable)
     };
     for (const projcase& p : cases) {
         int x, y;
-        proj(&x, &y, p.a, p.b, p.c);
+        proj(view_projection(), &x, &y, p.a, p.b, p.c);
         EXPECT_EQ(x, p.x) << p.name;
         EXPECT_EQ(y, p.y) << p.name;
-        EXPECT_NEAR(getz(p.a, p.b, p.c), p.depth, 0.005) << p.name;
+        EXPECT_NEAR(getz(view_projection(), p.a, p.b, p.c), p.depth, 0.005) << p.name;
     }
 }
 
@@ -43,10 +43,10 @@ TEST(Proj, RedFacesTheViewerAtAzimuth90Level)
 {
     set_view("", 90, 90);
     int x, y;
-    proj(&x, &y, 0.5, 0.5, 0);
+    proj(view_projection(), &x, &y, 0.5, 0.5, 0);
     EXPECT_EQ(x, 500);
     EXPECT_EQ(y, 290);
-    EXPECT_NEAR(getz(0.5, 0.5, 0), 0.5, 1e-8);
+    EXPECT_NEAR(getz(view_projection(), 0.5, 0.5, 0), 0.5, 1e-8);
 }
 
 TEST(Proj, ShortPiLeavesTinyResidues)
@@ -54,14 +54,14 @@ TEST(Proj, ShortPiLeavesTinyResidues)
     // 3.14159265 is a little less than pi: the level view is not exactly
     // level, the view from below not exactly from below.
     set_view("", 90, 0);
-    EXPECT_GT(ct, 0);
-    EXPECT_NEAR(ct, 1.79e-9, 0.01e-9);
-    EXPECT_GT(getz(0, 1, 0), 0) << "white stays a hair nearer at the level view";
+    EXPECT_GT(program_view().cos_tilt, 0);
+    EXPECT_NEAR(program_view().cos_tilt, 1.79e-9, 0.01e-9);
+    EXPECT_GT(getz(view_projection(), 0, 1, 0), 0) << "white stays a hair nearer at the level view";
     set_view("", 180, 180);
-    EXPECT_EQ(ct, -1);
-    EXPECT_NEAR(st, 3.59e-9, 0.01e-9);
-    EXPECT_EQ(cp, -1);
-    EXPECT_NEAR(sp, 3.59e-9, 0.01e-9);
+    EXPECT_EQ(program_view().cos_tilt, -1);
+    EXPECT_NEAR(program_view().sin_tilt, 3.59e-9, 0.01e-9);
+    EXPECT_EQ(program_view().cos_azimuth, -1);
+    EXPECT_NEAR(program_view().sin_azimuth, 3.59e-9, 0.01e-9);
 }
 
 TEST(Proj, OriginAndTopDownAxis)
@@ -70,19 +70,19 @@ TEST(Proj, OriginAndTopDownAxis)
         for (int az : {0, 1, 90, 179, 180, 271, 359}) {
             set_view("", tilt, az);
             int x, y;
-            proj(&x, &y, 0, 0, 0);
+            proj(view_projection(), &x, &y, 0, 0, 0);
             EXPECT_EQ(x, 500);
             EXPECT_EQ(y, 440);
-            EXPECT_EQ(getz(0, 0, 0), 0);
+            EXPECT_EQ(getz(view_projection(), 0, 0, 0), 0);
         }
     set_view("", 0, 37);
-    EXPECT_EQ(st, 0);
+    EXPECT_EQ(program_view().sin_tilt, 0);
     for (double b : {0.0, 0.3, 1.0}) {
         int x, y;
-        proj(&x, &y, 0, b, 0);
+        proj(view_projection(), &x, &y, 0, b, 0);
         EXPECT_EQ(x, 500);
         EXPECT_EQ(y, 440);
-        EXPECT_EQ(getz(0, b, 0), b);
+        EXPECT_EQ(getz(view_projection(), 0, b, 0), b);
     }
 }
 
@@ -92,13 +92,13 @@ TEST(Proj, HalvesRoundToTheLargerCoordinate)
     // in x, and c = -1/600 gives v * scale = 0.5 in y: both halves go up.
     set_view("", 0, 0);
     int x, y;
-    proj(&x, &y, 0.5 / 300, 0, 0);
+    proj(view_projection(), &x, &y, 0.5 / 300, 0, 0);
     EXPECT_EQ(x, 501);
-    proj(&x, &y, -0.5 / 300, 0, 0);
+    proj(view_projection(), &x, &y, -0.5 / 300, 0, 0);
     EXPECT_EQ(x, 500) << "-0.5 rounds up to 0 offset";
-    proj(&x, &y, 0, 0, 0.5 / 300);
+    proj(view_projection(), &x, &y, 0, 0, 0.5 / 300);
     EXPECT_EQ(y, 441);
-    proj(&x, &y, 0, 0, -0.5 / 300);
+    proj(view_projection(), &x, &y, 0, 0, -0.5 / 300);
     EXPECT_EQ(y, 440);
 }
 

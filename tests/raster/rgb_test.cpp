@@ -26,7 +26,6 @@ constexpr level levels[] = {
 TEST(Rgb, TableInBothModesOnEveryChannel)
 {
     for (int mode : {0, 1}) {
-        gammacorr = mode;
         for (const level& l : levels) {
             const int want = mode == 1 ? l.gamma : l.linear;
             // The value alone in each channel in turn, the others held at
@@ -35,7 +34,7 @@ TEST(Rgb, TableInBothModesOnEveryChannel)
                 double in[3] = {0.2, 0.9, 0.05};
                 in[ch] = l.v;
                 int out[3] = {-1, -1, -1};
-                rgb(&out[0], &out[1], &out[2], in[0], in[1], in[2]);
+                rgb(mode != 0, &out[0], &out[1], &out[2], in[0], in[1], in[2]);
                 for (int k = 0; k < 3; ++k) {
                     int expect = want;
                     if (k != ch)
@@ -49,7 +48,6 @@ TEST(Rgb, TableInBothModesOnEveryChannel)
             }
         }
     }
-    gammacorr = 0;
 }
 
 TEST(Rgb, ChannelsAreIndependent)
@@ -64,14 +62,12 @@ TEST(Rgb, ChannelsAreIndependent)
         {1, 1, 0, 0.5, 254, 0, 186},
     };
     for (const mixed& m : cases) {
-        gammacorr = m.mode;
         int r = -1, g = -1, b = -1;
-        rgb(&r, &g, &b, m.r, m.g, m.b);
+        rgb(m.mode != 0, &r, &g, &b, m.r, m.g, m.b);
         EXPECT_EQ(r, m.er) << "mode " << m.mode << " (" << m.r << ", " << m.g << ", " << m.b << ")";
         EXPECT_EQ(g, m.eg) << "mode " << m.mode << " (" << m.r << ", " << m.g << ", " << m.b << ")";
         EXPECT_EQ(b, m.eb) << "mode " << m.mode << " (" << m.r << ", " << m.g << ", " << m.b << ")";
     }
-    gammacorr = 0;
 }
 
 }  // namespace

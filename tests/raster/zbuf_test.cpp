@@ -18,7 +18,9 @@
 #include <vector>
 
 #include "app/view.h"
+#include "app/program.h"
 #include "harness.h"
+#include "plain.h"
 #include "raster/proj.h"
 #include "raster/zbuf.h"
 #include "solid/lightness.h"
@@ -41,11 +43,43 @@ std::uint32_t bits(float f)
     return u;
 }
 
-// Number of cells that do not hold the empty value.
-int touched()
+// The program's depth buffer, which the frame and zplot use.
+depth_buffer& zb()
 {
-    return static_cast<int>(std::count_if(std::begin(zbuf), std::end(zbuf),
-                                           [](float z) { return bits(z) != bits(-1000.0f); }));
+    return the_program.z;
+}
+
+// Number of cells of z that do not hold the empty value.
+int touched(const depth_buffer& z = zb())
+{
+    int n = 0;
+    for (int x = 0; x < z.width(); ++x)
+        for (int y = 0; y < z.height(); ++y)
+            n += bits(z.depth(x, y)) != bits(-1000.0f);
+    return n;
+}
+
+// Number of cells of z that hold a winner's tag.
+int tagged(const depth_buffer& z = zb())
+{
+    int n = 0;
+    for (int x = 0; x < z.width(); ++x)
+        for (int y = 0; y < z.height(); ++y)
+            n += z.tag(x, y) != 0;
+    return n;
+}
+
+// Stores depth d in the pixels x0..x1 by y0..y1, without the test.
+void fill(int x0, int x1, int y0, int y1, float d, depth_buffer& z = zb())
+{
+    for (int x = x0; x <= x1; ++x)
+        for (int y = y0; y <= y1; ++y)
+            z.store(x, y, d);
+}
+
+void plot_row(int count, double b, const double* a, const double* c, std::uint32_t tag)
+{
+    zb().plot_row(view_projection(), count, b, a, c, tag);
 }
 
 void plot_one(double a, double b, double c, int r, int g, int bl)
@@ -57,13 +91,12 @@ void plot_one(double a, double b, double c, int r, int g, int bl)
 
 TEST(Zbuf, ClearFillsEveryCellWithTheEmptyDepth)
 {
-    std::fill(std::begin(zbuf), std::end(zbuf), 0.25f);
-    zbuf[0] = 5.0f;
-    zbuf[zcols * zrows - 1] = -5.0f;
-    ztouch(0, zcols - 1, 0, zrows - 1);
-    zclear();
+    fill(0, 799, 0, 599, 0.25f);
+    zb().store(0, 0, 5.0);
+    zb().store(799, 599, -5.0);
+    zb().clear();
     EXPECT_EQ(touched(), 0);
-    EXPECT_EQ(bits(zbuf[0]), 0xc47a0000u);
+    EXPECT_EQ(bits(zb().depth(0, 0)), 0xc47a0000u);
 }
 
 // zclear clears only the pixels reported as used since the one before, so
@@ -75,11 +108,9 @@ TEST(Zbuf, ClearFillsEveryCellWithTheEmptyDepth)
 // each of the row's kept pixels, the last column's too.
 TEST(Zbuf, ClearAfterAnythingPlottedEmptiesEveryCell)
 {
-    const auto untouched = [] {
-        return touched() == 0 && std::count(std::begin(ztag), std::end(ztag), 0u) == zcols * zrows;
-    };
+    const auto untouched = [] { return touched() == 0 && tagged() == 0; };
     set_view("", 0, 0);
-    zclear();
+    zb().clear();
     struct pixel {
         int x, y;
     };
@@ -87,7 +118,7 @@ TEST(Zbuf, ClearAfterAnythingPlottedEmptiesEveryCell)
         const place q = over(p.x, p.y);
         plot_one(q.a, 0.5, q.c, 1, 2, 3);
         ASSERT_EQ(touched(), 1) << "(" << p.x << ", " << p.y << ")";
-        zclear();
+        zb().clear();
         EXPECT_TRUE(untouched()) << "after a point at (" << p.x << ", " << p.y << ")";
     }
     // From pixel (790, 10) to (810, 10), across the right edge.
@@ -100,16 +131,17 @@ TEST(Zbuf, ClearAfterAnythingPlottedEmptiesEveryCell)
     ASSERT_EQ(touched(), 10);
     standin::reset();
     glBegin(GL_POINTS);
-    zflush([](std::uint32_t, int* r, int* g, int* bl) { *r = *g = *bl = 7; });
+    zb().flush(the_program.t, {[](const void*, std::uint32_t, int* r, int* g, int* bl) { *r = *g = *bl = 7; },
+                               nullptr});
     glEnd();
     ASSERT_EQ(standin::points().size(), 10u) << "the row's pixels 790..799 handed on";
     EXPECT_EQ(standin::points().back().x, 799);
-    zclear();
+    zb().clear();
     EXPECT_TRUE(untouched()) << "after a row across the edge";
     set_view("w", 75, 0);
-    lightness_axis();
+    lightness_axis(program_view(), window_picture, zb(), the_program.t);
     ASSERT_GT(touched(), 0);
-    zclear();
+    zb().clear();
     EXPECT_TRUE(untouched()) << "after the lightness axis";
     struct view {
         const char* form;
@@ -120,7 +152,7 @@ TEST(Zbuf, ClearAfterAnythingPlottedEmptiesEveryCell)
         set_view(v.form, v.tilt, v.azimuth);
         draw_frame();
         ASSERT_GT(touched(), 0);
-        zclear();
+        zb().clear();
         EXPECT_TRUE(untouched()) << "after the frame of \"" << v.form << "\" at tilt " << v.tilt << ", azimuth "
                                  << v.azimuth;
     }
@@ -145,10 +177,10 @@ TEST(Zbuf, FirstSampleAtAPixelIsAlwaysDrawnInItsColour)
     set_view("", 0, 0);
     for (const sample& s : cases) {
         standin::reset();
-        zclear();
+        zb().clear();
         const place p = over(s.x, s.y);
         int x, y;
-        proj(&x, &y, p.a, s.depth, p.c);
+        proj(view_projection(), &x, &y, p.a, s.depth, p.c);
         ASSERT_EQ(x, s.x) << "test point misplaced";
         ASSERT_EQ(y, s.y) << "test point misplaced";
         plot_one(p.a, s.depth, p.c, s.r, s.g, s.b);
@@ -160,7 +192,7 @@ TEST(Zbuf, FirstSampleAtAPixelIsAlwaysDrawnInItsColour)
         EXPECT_EQ(got.colour, (standin::rgb8{std::uint8_t(s.r), std::uint8_t(s.g), std::uint8_t(s.b)}))
             << "(" << s.x << ", " << s.y << ") got " << +got.colour.r << " " << +got.colour.g << " "
             << +got.colour.b;
-        EXPECT_EQ(zbuf[s.x * 600 + s.y], static_cast<float>(s.depth)) << "(" << s.x << ", " << s.y << ")";
+        EXPECT_EQ(zb().depth(s.x, s.y), static_cast<float>(s.depth)) << "(" << s.x << ", " << s.y << ")";
         EXPECT_EQ(touched(), 1) << "(" << s.x << ", " << s.y << ")";
     }
 }
@@ -177,7 +209,7 @@ TEST(Zbuf, NearestSampleWinsInAnyOrder)
     const auto by_grey = [](const sample& l, const sample& r) { return l.grey < r.grey; };
     do {
         standin::reset();
-        zclear();
+        zb().clear();
         glBegin(GL_POINTS);
         // A sample is drawn exactly when it is deeper than all before it.
         std::size_t expect_drawn = 0;
@@ -195,7 +227,7 @@ TEST(Zbuf, NearestSampleWinsInAnyOrder)
             name += std::to_string(k.depth) + " ";
         EXPECT_EQ(standin::points().size(), expect_drawn) << "order " << name;
         EXPECT_EQ(standin::pixel(321, 222).r, 30) << "order " << name;
-        EXPECT_EQ(zbuf[321 * 600 + 222], 0.9f) << "order " << name;
+        EXPECT_EQ(zb().depth(321, 222), 0.9f) << "order " << name;
         EXPECT_EQ(touched(), 1) << "order " << name;
     } while (std::next_permutation(s, s + 3, by_grey));
 }
@@ -220,7 +252,7 @@ TEST(Zbuf, EqualDepthPassesAgainOnlyWhereTheFloatCellRoundedDown)
             bs.push_back(k * 0.01);
         for (double b : bs)
             for (const place p : {place{0, 0}, place{0.1, 0.2}, place{-0.35, 0.15}}) {
-                const double d = getz(p.a, b, p.c);
+                const double d = getz(view_projection(), p.a, b, p.c);
                 const double narrowed = static_cast<float>(d);
                 const kind k = narrowed < d ? down : narrowed > d ? up : exact;
                 if (found[k])
@@ -228,9 +260,9 @@ TEST(Zbuf, EqualDepthPassesAgainOnlyWhereTheFloatCellRoundedDown)
                 found[k] = true;
 
                 standin::reset();
-                zclear();
+                zb().clear();
                 int x, y;
-                proj(&x, &y, p.a, b, p.c);
+                proj(view_projection(), &x, &y, p.a, b, p.c);
                 glBegin(GL_POINTS);
                 zplot(p.a, b, p.c, 10, 20, 30);
                 zplot(p.a, b, p.c, 40, 50, 60);
@@ -240,7 +272,7 @@ TEST(Zbuf, EqualDepthPassesAgainOnlyWhereTheFloatCellRoundedDown)
                                          ", depth " + std::to_string(d);
                 EXPECT_EQ(standin::points().size(), again ? 2u : 1u) << what;
                 EXPECT_EQ(standin::pixel(x, y).r, again ? 40 : 10) << what;
-                EXPECT_EQ(zbuf[x * 600 + y], static_cast<float>(d)) << what;
+                EXPECT_EQ(zb().depth(x, y), static_cast<float>(d)) << what;
             }
         EXPECT_TRUE(found[down] && found[exact] && found[up]) << "tilt " << v.tilt;
     }
@@ -258,13 +290,13 @@ TEST(Zbuf, SampleOutsideTheBufferIsNeitherTestedNorDrawn)
     set_view("", 0, 0);
     for (const pixel& c : cases) {
         standin::reset();
-        zclear();
+        zb().clear();
         // Rounding adds 0.5 and truncates toward zero, so a negative
         // target is reached from one pixel further out.
         const double a = (c.x < 0 ? c.x - 1 : c.x) / 300.0 - 500 / 300.0;
         const double cc = (c.y < 0 ? c.y - 1 : c.y) / 300.0 - 440 / 300.0;
         int x, y;
-        proj(&x, &y, a, 1.0, cc);
+        proj(view_projection(), &x, &y, a, 1.0, cc);
         ASSERT_EQ(x, c.x) << "test point misplaced";
         ASSERT_EQ(y, c.y) << "test point misplaced";
         plot_one(a, 1.0, cc, 255, 255, 255);
@@ -289,7 +321,7 @@ TEST(Zbuf, RowSamplesOutsideTheBufferAreNeitherTestedNorKept)
                              {0, 0, true},      {799, 599, true},  {0, 599, true},      {799, 0, true}};
     constexpr int n = sizeof targets / sizeof targets[0];
     set_view("", 0, 0);
-    zclear();
+    zb().clear();
     double a[n], c[n];
     for (int j = 0; j < n; ++j) {
         // Rounding adds 0.5 and truncates toward zero, so a negative
@@ -302,83 +334,93 @@ TEST(Zbuf, RowSamplesOutsideTheBufferAreNeitherTestedNorKept)
     // tested.
     const std::uint32_t tag = 0x80a7e000u;
     plot_row(n, 0.25, a, c, tag);
-    int kept = 0;
-    for (int cell = 0; cell < zcols * zrows; ++cell)
-        kept += ztag[cell] != 0 || zbuf[cell] != zempty;
-    EXPECT_EQ(kept, 4) << "cells touched";
+    EXPECT_EQ(touched(), 4) << "cells touched";
+    EXPECT_EQ(tagged(), 4) << "cells tagged";
     for (int j = 1; j <= n; ++j) {
         const pixel& p = targets[j - 1];
         if (!p.inside)
             continue;
-        const int cell = p.x * zrows + p.y;
-        EXPECT_EQ(ztag[cell], tag + j) << "(" << p.x << ", " << p.y << ")";
-        EXPECT_EQ(zbuf[cell], 0.25f) << "(" << p.x << ", " << p.y << ")";
+        EXPECT_EQ(zb().tag(p.x, p.y), tag + j) << "(" << p.x << ", " << p.y << ")";
+        EXPECT_EQ(zb().depth(p.x, p.y), 0.25f) << "(" << p.x << ", " << p.y << ")";
     }
 }
 
-// The bound of the stored depths, tile by tile: after zbound, each marked
-// tile's bound is the least depth any of its 64 cells holds, and a tile
-// left unmarked keeps its bound.
-TEST(Zbuf, BoundIsTheLeastDepthOfEachMarkedTile)
+// The bound of the stored depths, tile by tile: before the buffer rules a
+// row out, each tile's bound is the least depth any of its 64 cells holds,
+// however the cells were stored.
+TEST(Zbuf, BoundIsTheLeastDepthOfEachTile)
 {
-    zclear();
+    set_view("", 0, 0);
+    zb().clear();
     // Tile (0, 0), pixels 0..7 by 0..7: all 0.5, one cell 0.25 in its far
     // corner. Tile (1, 0), pixels 8..15 by 0..7: all 0.5, and 0.125 just
     // outside it at (8, 8), in tile (1, 1). Tile (2, 0), pixels 16..23 by
-    // 0..7: changed but not marked.
-    for (int x = 0; x < 24; ++x)
-        for (int y = 0; y < 8; ++y)
-            zbuf[x * zrows + y] = 0.5f;
-    zbuf[7 * zrows + 7] = 0.25f;
-    zbuf[8 * zrows + 8] = 0.125f;
-    ztouch(0, 23, 0, 8);
-    zmark(0, 15, 0, 8);
-    zbound();
+    // 0..7: all 0.5 but one cell left empty.
+    fill(0, 23, 0, 7, 0.5f);
+    zb().store(7, 7, 0.25);
+    zb().store(8, 8, 0.125);
+    zb().store(20, 3, -1000.0);
+    // Any row brings the bound up to date before it is tested; this one
+    // lies far from the tiles.
+    const place q = over(600, 500);
+    plot_row(1, 0.5, &q.a, &q.c, 0x80000000u);
     struct tile {
         int tx, ty;
         float bound;
     };
-    const tile cases[] = {{0, 0, 0.25f}, {1, 0, 0.5f}, {1, 1, -1000.0f}, {2, 0, -1000.0f}};
+    const tile cases[] = {{0, 0, 0.25f}, {1, 0, 0.5f}, {1, 1, -1000.0f}, {2, 0, -1000.0f}, {3, 0, -1000.0f}};
     for (const tile& t : cases)
-        EXPECT_EQ(zfloor[t.tx * ztrows + t.ty], t.bound) << "tile (" << t.tx << ", " << t.ty << ")";
+        EXPECT_EQ(zb().bound(t.tx * 8, t.ty * 8), t.bound) << "tile (" << t.tx << ", " << t.ty << ")";
 }
 
-// A depth is ruled out at a box of pixels only if the strict test would fail
-// it at every cell there: at or below every bound the box touches.
-TEST(Zbuf, DepthIsHiddenOnlyWhereTheTestFailsEverywhere)
+// Rows that end on the buffer's last column or row, or lie along them,
+// keep the pixels in use inside the buffer, so that clear never writes past
+// it; the same in a buffer whose size is not a whole number of tiles.
+TEST(Zbuf, RowsOnTheLastColumnAndRowKeepTheBoxesInside)
 {
-    zclear();
-    // Pixels 0..15 by 0..15 (tiles 0..1 by 0..1) all hold 0.1 narrowed, a
-    // float a little above 0.1; the cells beyond hold the empty depth.
-    const float stored = 0.1f;
-    for (int x = 0; x < 16; ++x)
-        for (int y = 0; y < 16; ++y)
-            zbuf[x * zrows + y] = stored;
-    ztouch(0, 15, 0, 15);
-    zmark(0, 15, 0, 15);
-    zbound();
-    const double at = stored;                      // fails the strict test: equal
-    const double above = std::nextafter(at, 1.0);  // passes: greater
-    struct box {
-        int x0, x1, y0, y1;
-        double z;
-        bool hidden;
+    set_view("", 0, 0);
+    struct edge {
+        const char* what;
+        int x0, y0, x1, y1;  // the row's first and last pixels
     };
-    const box cases[] = {
-        {0, 15, 0, 15, at, true},         // equal to every cell
-        {0, 15, 0, 15, 0.1, true},        // 0.1 as a double lies below the float
-        {0, 15, 0, 15, -1.2, true},
-        {0, 15, 0, 15, above, false},     // would pass at any cell
-        {3, 4, 5, 6, above, false},
-        {0, 16, 0, 15, at, false},        // one column into tiles holding -1000
-        {0, 15, 15, 16, at, false},       // one row into them
-        {15, 15, 15, 15, at, true},       // the last pixel of the tiles
-        {16, 16, 16, 16, -999.0, false},  // above the empty depth
-        {16, 16, 16, 16, -1000.0, true},  // the empty depth itself fails
+    const edge cases[] = {
+        {"ending on the last column", 700, 100, 799, 100},
+        {"ending on the last row", 300, 500, 300, 599},
+        {"along the last column", 799, 10, 799, 590},
+        {"along the last row", 10, 599, 790, 599},
+        {"ending in the last corner", 700, 500, 799, 599},
+        {"one pixel short of the last column", 700, 100, 798, 100},
     };
-    for (const box& b : cases)
-        EXPECT_EQ(zhidden(b.x0, b.x1, b.y0, b.y1, b.z), b.hidden)
-            << "pixels " << b.x0 << ".." << b.x1 << " by " << b.y0 << ".." << b.y1 << ", depth " << b.z;
+    for (const int width : {800, 803}) {
+        for (const int height : {600, 597}) {
+            depth_buffer z(width, height);
+            picture p = window_picture;
+            p.width = width;
+            p.height = height;
+            const projection pr = projection_of(program_view(), p);
+            for (const edge& e : cases) {
+                // The row's ends, moved with the buffer's far edges.
+                const int x0 = e.x0 == 799 ? width - 1 : e.x0, x1 = e.x1 == 799 ? width - 1 : e.x1;
+                const int y0 = e.y0 == 599 ? height - 1 : e.y0, y1 = e.y1 == 599 ? height - 1 : e.y1;
+                constexpr int n = 50;
+                double a[n], c[n];
+                for (int j = 0; j < n; ++j) {
+                    a[j] = over(x0, y0).a + (over(x1, y1).a - over(x0, y0).a) * j / (n - 1);
+                    c[j] = over(x0, y0).c + (over(x1, y1).c - over(x0, y0).c) * j / (n - 1);
+                }
+                z.plot_row(pr, n, 0.5, a, c, 0x80000000u);
+                const std::string name = std::string(e.what) + " of " + std::to_string(width) + "x" +
+                                         std::to_string(height);
+                EXPECT_GT(tagged(z), 0) << name;
+                const zbox& u = z.used();
+                EXPECT_TRUE(u.x0 >= 0 && u.x1 < width && u.y0 >= 0 && u.y1 < height)
+                    << name << ": pixels in use " << u.x0 << ".." << u.x1 << " by " << u.y0 << ".." << u.y1;
+                EXPECT_EQ(z.depth(x1, y1), 0.5f) << name << ": the last sample kept";
+                z.clear();
+                EXPECT_EQ(touched(z) + tagged(z), 0) << name << ": cleared";
+            }
+        }
+    }
 }
 
 // A row against depths already stored: 100 samples on the pixels
@@ -414,24 +456,19 @@ TEST(Zbuf, RowAgainstStoredDepthsPassesExactlyWhereTheTestDoes)
     }
     const std::uint32_t tag = 0x80a7e000u;
     for (const rowcase& rc : cases) {
-        zclear();
-        for (int x = 96; x <= rc.wall_end; ++x)
-            for (int y = 96; y < 112; ++y)
-                zbuf[x * zrows + y] = 0.25f;
-        ztouch(96, rc.wall_end, 96, 111);
-        zmark(96, rc.wall_end, 96, 111);
-        zbound();
+        zb().clear();
+        fill(96, rc.wall_end, 96, 111, 0.25f);
         plot_row(n, rc.b, a, c, tag);
         int passed = 0, right = 0;
-        for (int x = 0; x < zcols; ++x)
-            for (int y = 0; y < zrows; ++y) {
-                const std::uint32_t t = ztag[x * zrows + y];
+        for (int x = 0; x < 800; ++x)
+            for (int y = 0; y < 600; ++y) {
+                const std::uint32_t t = zb().tag(x, y);
                 if (t == 0)
                     continue;
                 ++passed;
                 const int j = static_cast<int>(t - tag);
                 right += x == 100 + j && y == 100 && j >= rc.first && j <= rc.last &&
-                         zbuf[x * zrows + y] == static_cast<float>(rc.b);
+                         zb().depth(x, y) == static_cast<float>(rc.b);
             }
         const int want = rc.first <= rc.last ? rc.last - rc.first + 1 : 0;
         EXPECT_EQ(passed, want) << rc.what << ": samples that passed";

@@ -45,7 +45,7 @@ pixelset row(int y, int x0, int x1)
 // solid, the solid's block, then the group drawn again.
 constexpr std::size_t nbehind = 8;
 
-TEST_F(picture, StartViewSpokesAndLabel)
+TEST_F(frame_picture, StartViewSpokesAndLabel)
 {
     set_view("a", 75, 0);
     draw_frame();
@@ -75,7 +75,7 @@ TEST_F(picture, StartViewSpokesAndLabel)
     EXPECT_EQ(set, 2) << "glColor4f(0.005, 0.005, 0.005, 0) before the spokes and again after the solid";
 }
 
-TEST_F(picture, GroupDrawnAgainAfterTheSolid)
+TEST_F(frame_picture, GroupDrawnAgainAfterTheSolid)
 {
     struct again {
         int tilt;
@@ -96,7 +96,7 @@ TEST_F(picture, GroupDrawnAgainAfterTheSolid)
     }
 }
 
-TEST_F(picture, SpokesOnRow440WhenLevelLabelAtTheHubFromAboveAndBelow)
+TEST_F(frame_picture, SpokesOnRow440WhenLevelLabelAtTheHubFromAboveAndBelow)
 {
     set_view("a", 90, 0);
     draw_frame();
@@ -122,7 +122,7 @@ TEST_F(picture, SpokesOnRow440WhenLevelLabelAtTheHubFromAboveAndBelow)
 // spokes' (they lie in the plane of its bottom). From above the label is
 // drawn over the solid and the spokes are covered; from below the other way
 // round.
-TEST_F(picture, FrontGroupCoversTheSolidTheOtherIsCovered)
+TEST_F(frame_picture, FrontGroupCoversTheSolidTheOtherIsCovered)
 {
     const standin::rgb8 grey{1, 1, 1};
     for (int tilt : {75, 120}) {

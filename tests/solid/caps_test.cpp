@@ -2,6 +2,7 @@
 // curve, and none for the pyramid, in Tree mode or in Wireframe.
 #include <gtest/gtest.h>
 
+#include "app/program.h"
 #include "harness.h"
 #include "probe.h"
 #include "raster/proj.h"
@@ -23,7 +24,7 @@ struct capcase {
     rgb8 colour;
 };
 
-TEST_F(picture, CapsOnlyOnTheSurfaceSolidPrism)
+TEST_F(frame_picture, CapsOnlyOnTheSurfaceSolidPrism)
 {
     const capcase cases[] = {
         {"p", 0, true, {255, 255, 255}},
@@ -43,7 +44,7 @@ TEST_F(picture, CapsOnlyOnTheSurfaceSolidPrism)
         set_view(c.form, c.tilt, 0);
         draw_frame();
         int x, y;
-        proj(&x, &y, ia, c.tilt == 0 ? 1 : 0, ic);
+        proj(view_projection(), &x, &y, ia, c.tilt == 0 ? 1 : 0, ic);
         const rgb8 got = standin::pixel(x, y);
         if (c.cap || c.colour == background)
             EXPECT_EQ(got, c.colour) << c.form << " tilt " << c.tilt << " at (" << x << ", " << y

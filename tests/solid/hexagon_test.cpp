@@ -19,7 +19,7 @@ TEST(Hexagon, CornersAtRadiusOneHalfAndRoundAgainBothWays)
         {5, 0.25, 0.433}, {6, 0.5, 0},      {-1, 0.25, 0.433},  {-6, 0.5, 0}, {-7, 0.25, 0.433},
         {13, 0.25, -0.433},
     };
-    r0 = 0.5;
+    EXPECT_EQ(r0, 0.5);
     for (const place& p : cases) {
         double a, c;
         corner(p.k, &a, &c);

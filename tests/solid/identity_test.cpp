@@ -31,7 +31,7 @@ TEST(Identity, EveryFormAndViewMatchesThePlainProcedure)
 {
     standin::keep_points(false);
     std::vector<standin::rgb8> plain(standin::width * standin::height);
-    std::vector<float> plainz(zcols * zrows);
+    std::vector<float> plainz;
     for (const char* form : forms)
         for (const char* gamma : {"", "g"})
             for (const view& v : views) {
@@ -40,10 +40,10 @@ TEST(Identity, EveryFormAndViewMatchesThePlainProcedure)
                 set_view(std::string(form) + gamma, v.tilt, v.azimuth);
                 draw_plain_frame();
                 std::memcpy(plain.data(), standin::image(), plain.size() * sizeof plain[0]);
-                std::memcpy(plainz.data(), zbuf, sizeof zbuf);
+                plainz = depth_cells();
                 draw_frame();
                 EXPECT_EQ(compare_picture(plain.data(), name), 0);
-                EXPECT_EQ(std::memcmp(plainz.data(), zbuf, sizeof zbuf), 0) << name << ": depth buffers differ";
+                EXPECT_TRUE(plainz == depth_cells()) << name << ": depth buffers differ";
             }
     standin::keep_points(true);
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/view.h"
+#include "app/program.h"
 #include "harness.h"
 #include "plain.h"
 #include "probe.h"
@@ -29,7 +30,7 @@ std::vector<point> axis_points()
     return block_points(0);
 }
 
-TEST_F(picture, AxisPointsAndGreysAtTheStartView)
+TEST_F(frame_picture, AxisPointsAndGreysAtTheStartView)
 {
     struct grey {
         int w, linear, gamma;
@@ -57,7 +58,7 @@ TEST_F(picture, AxisPointsAndGreysAtTheStartView)
     }
 }
 
-TEST_F(picture, AxisOnOnePixelSeenFromAbove)
+TEST_F(frame_picture, AxisOnOnePixelSeenFromAbove)
 {
     for (bool gamma : {false, true}) {
         set_view(gamma ? "wg" : "w", 0, 0);
@@ -73,7 +74,7 @@ TEST_F(picture, AxisOnOnePixelSeenFromAbove)
                                                            static_cast<std::uint8_t>(top),
                                                            static_cast<std::uint8_t>(top)}))
             << str(standin::pixel(500, 440));
-        EXPECT_EQ(zbuf[500 * zrows + 440], 1.0f);
+        EXPECT_EQ(the_program.z.depth(500, 440), 1.0f);
     }
 }
 
@@ -85,7 +86,7 @@ TEST_F(picture, AxisOnOnePixelSeenFromAbove)
 // pixel of the column between the apexes may show green above both other
 // channels. (Rows near the apexes, where the first rows of every face
 // gather, are left out.)
-TEST_F(picture, AxisHidesTheGridBehindIt)
+TEST_F(frame_picture, AxisHidesTheGridBehindIt)
 {
     set_view("w", 75, 15);
     draw_frame();
@@ -103,12 +104,12 @@ TEST_F(picture, AxisHidesTheGridBehindIt)
 // while w = 396 gives 153.6 and w = 399 151.5. Both are grey 253 (254 u + 1
 // is 253.1 and 253.7), so the later one shows in its depth: the cell keeps
 // cos 75 degrees times 0.995, 0.2575250, not times 0.9925, 0.2568779.
-TEST_F(picture, LaterOfTwoPointsOnOnePixelKeepsItsDepth)
+TEST_F(frame_picture, LaterOfTwoPointsOnOnePixelKeepsItsDepth)
 {
     set_view("w", 75, 0);
     standin::reset();
-    zclear();
-    lightness_axis();
+    the_program.z.clear();
+    lightness_axis(program_view(), window_picture, the_program.z, the_program.t);
     const std::vector<point>& pts = standin::points();
     ASSERT_EQ(pts.size(), 401u);
     const int ys[] = {153, 152, 152, 151};
@@ -118,7 +119,7 @@ TEST_F(picture, LaterOfTwoPointsOnOnePixelKeepsItsDepth)
     }
     EXPECT_EQ(pts[397].colour, (standin::rgb8{253, 253, 253})) << str(pts[397].colour);
     EXPECT_EQ(pts[398].colour, (standin::rgb8{253, 253, 253})) << str(pts[398].colour);
-    EXPECT_NEAR(zbuf[500 * zrows + 152], 0.2575250, 1e-7) << "the depth of w = 398";
+    EXPECT_NEAR(the_program.z.depth(500, 152), 0.2575250, 1e-7) << "the depth of w = 398";
 }
 
 // The first rows (t = 0) of the pyramid's faces and pages lie on the apexes,
@@ -150,7 +151,7 @@ void at_apexes(const sample& p, double a, double b, double c)
     n.passed += standin::points().size() > before;
 }
 
-TEST_F(picture, FirstRowsAgainstTheAxisAtTheApexes)
+TEST_F(frame_picture, FirstRowsAgainstTheAxisAtTheApexes)
 {
     struct apexes {
         const char* form;
@@ -177,13 +178,13 @@ TEST_F(picture, FirstRowsAgainstTheAxisAtTheApexes)
         EXPECT_EQ(black.passed, c.black) << name << ": black apex";
 
         draw_frame();
-        const std::uint32_t tag = ztag[c.x * zrows + c.y];
+        const std::uint32_t tag = the_program.z.tag(c.x, c.y);
         if (!c.won) {
             EXPECT_EQ(tag, 0u) << name;
             continue;
         }
         ASSERT_NE(tag, 0u) << name;
-        const sample p = untag(tag, dsamp);
+        const sample p = untag(tag, frame_density());
         EXPECT_EQ(p.kind, c.form[1] == 't' ? page_part : shell_part) << name;
         EXPECT_EQ(p.patch, 5) << name;
         EXPECT_EQ(p.h, upper) << name;

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "app/program.h"
 #include "harness.h"
 #include "probe.h"
 #include "raster/proj.h"
@@ -76,7 +77,7 @@ TEST(Pages, PageColoursWhereTheBracketingShows)
     set_view("t", 75, 0);
     for (const bracketed& b : cases) {
         int r, g, bl;
-        page_colour(0, b.h, b.j * 0.005, b.i * 0.0025, &r, &g, &bl);
+        page_colour(program_view(), 0, b.h, b.j * 0.005, b.i * 0.0025, &r, &g, &bl);
         const rgb8 got{static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(bl)};
         EXPECT_EQ(got, b.colour) << b.formula << ": expected " << str(b.colour) << ", observed " << str(got);
     }
@@ -97,7 +98,7 @@ TEST_F(each_sample, RedPageSampleNextToTheAxis)
     for (const colour_case& c : {colour_case{"t", {128, 126, 126}}, colour_case{"tg", {186, 185, 185}}}) {
         set_view(c.form, 93, 0);
         int x, y;
-        proj(&x, &y, 0.0025, 0.5, 0);
+        proj(view_projection(), &x, &y, 0.0025, 0.5, 0);
         ASSERT_EQ(x, 501);
         ASSERT_EQ(y, 290);
         draw_plain_frame();

@@ -61,7 +61,7 @@ void each_sample::SetUp()
     standin::keep_points(true);
 }
 
-void picture::SetUp()
+void frame_picture::SetUp()
 {
     use_background();
 }

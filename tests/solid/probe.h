@@ -45,7 +45,7 @@ protected:
 };
 
 // For tests of the finished picture, drawn with draw_frame.
-class picture : public ::testing::Test {
+class frame_picture : public ::testing::Test {
 protected:
     void SetUp() override;
 };

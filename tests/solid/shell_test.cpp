@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/program.h"
 #include "harness.h"
 #include "probe.h"
 #include "raster/proj.h"
@@ -69,11 +70,11 @@ TEST_F(each_sample, MiddleSamplesOfFaceOneAndTheRedPage)
     for (const worked& w : cases) {
         set_view(w.form, 75, 0);
         int x, y;
-        proj(&x, &y, w.a, w.b, w.c);
+        proj(view_projection(), &x, &y, w.a, w.b, w.c);
         ASSERT_EQ(x, w.x75) << w.name << ": reference point";
         ASSERT_EQ(y, w.y75) << w.name << ": reference point";
         set_view(w.form, w.tilt, w.azimuth);
-        proj(&x, &y, w.a, w.b, w.c);
+        proj(view_projection(), &x, &y, w.a, w.b, w.c);
         draw_plain_frame();
         EXPECT_TRUE(has_point(block_points(solid_block()), x, y, w.colour))
             << w.name << ": no sample at (" << x << ", " << y << ") in " << str(w.colour) << " at tilt "
@@ -128,7 +129,7 @@ TEST(Shell, FaceColoursWhereTheBracketingShows)
     set_view("", 75, 0);
     for (const bracketed& b : cases) {
         int r, g, bl;
-        face_colour(b.face - 1, b.h, b.j * 0.005, b.i * 0.0025, &r, &g, &bl);
+        face_colour(program_view(), b.face - 1, b.h, b.j * 0.005, b.i * 0.0025, &r, &g, &bl);
         const rgb8 got{static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(bl)};
         EXPECT_EQ(got, b.colour) << "face " << b.face << ", " << b.formula << ": expected " << str(b.colour)
                                  << ", observed " << str(got);
@@ -154,14 +155,14 @@ constexpr hue hues[] = {
     {"magenta", 30, 0.25, k, {255, 0, 255}, {254, 0, 254}},
 };
 
-TEST_F(picture, PureHueCornersOfShellAndPages)
+TEST_F(frame_picture, PureHueCornersOfShellAndPages)
 {
     for (const char* form : {"", "t"})
         for (const hue& h : hues)
             for (bool gamma : {false, true}) {
                 set_view(std::string(form) + (gamma ? "g" : ""), 90, h.azimuth);
                 int x, y;
-                proj(&x, &y, h.a, 0.5, h.c);
+                proj(view_projection(), &x, &y, h.a, 0.5, h.c);
                 EXPECT_EQ(x, 500) << h.name;
                 EXPECT_EQ(y, 290) << h.name;
                 draw_frame();
@@ -176,7 +177,7 @@ TEST_F(picture, PureHueCornersOfShellAndPages)
 // straight above, each face stands on its hexagon edge and its nearest
 // sample at every pixel is on the top rim, white; from straight below, on
 // the bottom rim, black. Looked at in the middle of each edge.
-TEST_F(picture, PrismRimsWhiteOnTopBlackAtTheBottom)
+TEST_F(frame_picture, PrismRimsWhiteOnTopBlackAtTheBottom)
 {
     struct rim {
         const char* form;
@@ -196,7 +197,7 @@ TEST_F(picture, PrismRimsWhiteOnTopBlackAtTheBottom)
         draw_frame();
         for (int f = 0; f < 6; ++f) {
             int x, y;
-            proj(&x, &y, (corners[f][0] + corners[f + 1][0]) / 2, r.b, (corners[f][1] + corners[f + 1][1]) / 2);
+            proj(view_projection(), &x, &y, (corners[f][0] + corners[f + 1][0]) / 2, r.b, (corners[f][1] + corners[f + 1][1]) / 2);
             EXPECT_EQ(standin::pixel(x, y), r.colour)
                 << r.form << " tilt " << r.tilt << ", face " << f + 1 << " at (" << x << ", " << y << "): observed "
                 << str(standin::pixel(x, y));
@@ -234,7 +235,7 @@ int runs(bool (*match)(rgb8), bool across, int at, int from, int to)
     return n;
 }
 
-TEST_F(picture, WireframeTenLinesOfConstantSElevenOfConstantT)
+TEST_F(frame_picture, WireframeTenLinesOfConstantSElevenOfConstantT)
 {
     struct scan {
         const char* what;

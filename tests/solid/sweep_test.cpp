@@ -7,11 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "app/program.h"
 #include "harness.h"
 #include "plain.h"
 #include "probe.h"
 #include "raster/proj.h"
-#include "solid/frame.h"
+#include "app/display.h"
+#include "solid/solid.h"
 #include "solid/sweep.h"
 
 namespace {
@@ -36,7 +38,7 @@ TEST_F(each_sample, FirstRowsAtTheApexesAndRims)
     // Samples at one depth repeat at a pixel only where narrowing that depth
     // to float rounded it down; 0 narrows exactly.
     default_view();
-    const bool apexrepeats = static_cast<float>(getz(0, 1, 0)) < getz(0, 1, 0);
+    const bool apexrepeats = static_cast<float>(getz(view_projection(), 0, 1, 0)) < getz(view_projection(), 0, 1, 0);
     for (const firstrows& f : cases) {
         const bool pyramid = std::string(f.form).find('p') == std::string::npos;
         set_view(f.form, 75, 0);
@@ -270,7 +272,7 @@ void on_red_line(const sample& p, double a, double b, double c)
         return;
     if (line.found < 2) {
         int r, g, bl;
-        sample_colour(p, &r, &g, &bl);
+        sample_colour(program_view(), p, &r, &g, &bl);
         line.a[line.found] = a;
         line.b[line.found] = b;
         line.c[line.found] = c;

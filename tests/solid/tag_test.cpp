@@ -8,12 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "app/program.h"
 #include "harness.h"
 #include "plain.h"
 #include "probe.h"
 #include "raster/proj.h"
 #include "raster/zbuf.h"
-#include "solid/frame.h"
+#include "app/display.h"
+#include "solid/solid.h"
 #include "solid/tag.h"
 
 namespace {
@@ -52,7 +54,7 @@ TEST(Tag, NamesItsSampleAtTheExtremes)
         r.grid = c.grid;
         r.n = c.n;
         const std::uint32_t tag = row_tag(r) | static_cast<std::uint32_t>(c.j);
-        const sample p = untag(tag, c.wire ? 0.1 : 0.005);
+        const sample p = untag(tag, density{400, 0.0025, c.wire ? 10 : 200, c.wire ? 0.1 : 0.005, c.wire});
         const std::string what = "part " + std::to_string(c.kind) + ", patch " + std::to_string(c.patch) +
                                  (c.grid ? ", grid row " : ", row ") + std::to_string(c.n) + ", sample " +
                                  std::to_string(c.j);
@@ -83,22 +85,22 @@ seen winners;
 void find_winner(const sample& p, double a, double b, double c)
 {
     int x, y;
-    proj(&x, &y, a, b, c);
-    if (static_cast<unsigned>(x) >= zcols || static_cast<unsigned>(y) >= zrows)
+    proj(view_projection(), &x, &y, a, b, c);
+    if (!the_program.z.inside(x, y))
         return;  // off the frame: no pixel to have won
-    const int cell = x * zrows + y;
+    const int cell = x * 600 + y;
     if (winners.tags[cell] == 0 || winners.found[cell])
         return;
-    const sample w = untag(winners.tags[cell], dsamp);
+    const sample w = untag(winners.tags[cell], frame_density());
     if (w.kind == p.kind && w.patch == p.patch && w.h == p.h && w.s == p.s && w.t == p.t) {
-        winners.found[cell] = static_cast<float>(getz(a, b, c)) == winners.depths[cell];
+        winners.found[cell] = static_cast<float>(getz(view_projection(), a, b, c)) == winners.depths[cell];
         double wa, wb, wc;
-        sample_point(w, &wa, &wb, &wc);
+        sample_point(program_view(), w, &wa, &wb, &wc);
         winners.placed += winners.found[cell] && wa == a && wb == b && wc == c;
     }
 }
 
-TEST_F(picture, WinnersTagNamesTheSamplePlottedThere)
+TEST_F(frame_picture, WinnersTagNamesTheSamplePlottedThere)
 {
     struct view {
         const char* form;
@@ -109,8 +111,8 @@ TEST_F(picture, WinnersTagNamesTheSamplePlottedThere)
     for (const view& v : views) {
         set_view(v.form, v.tilt, v.azimuth);
         draw_frame();
-        winners.tags.assign(std::begin(ztag), std::end(ztag));
-        winners.depths.assign(std::begin(zbuf), std::end(zbuf));
+        winners.tags = tag_cells();
+        winners.depths = depth_cells();
         winners.found.assign(winners.tags.size(), false);
         winners.placed = 0;
         int covered = 0, named = 0, coloured = 0;
@@ -126,9 +128,9 @@ TEST_F(picture, WinnersTagNamesTheSamplePlottedThere)
             cap |= f.kind == cap_part;
             grid |= f.grid;
             int r, g, bl;
-            sample_colour(untag(tag, dsamp), &r, &g, &bl);
+            sample_colour(program_view(), untag(tag, frame_density()), &r, &g, &bl);
             const rgb8 want{static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(bl)};
-            coloured += standin::pixel(static_cast<int>(cell) / zrows, static_cast<int>(cell) % zrows) == want;
+            coloured += standin::pixel(static_cast<int>(cell) / 600, static_cast<int>(cell) % 600) == want;
         }
         standin::reset();
         display_plain(find_winner);

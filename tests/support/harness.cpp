@@ -9,10 +9,10 @@
 #include <sstream>
 #include <vector>
 
-#include "app/view.h"
+#include "app/display.h"
+#include "app/program.h"
 #include "app/window.h"
 #include "png.h"
-#include "solid/frame.h"
 
 const std::string& keylist()
 {
@@ -32,17 +32,58 @@ void default_view()
     set_view("", 75, 0);
 }
 
+view make_view(const std::string& form, int tilt, int azimuth)
+{
+    const auto has = [&](char c) { return form.find(c) != std::string::npos; };
+    view v;
+    v.surface = !has('w');
+    v.prism = has('p');
+    v.tree = has('t');
+    v.axes = has('a');
+    v.gamma = has('g');
+    set_tilt(v, tilt);
+    set_azimuth(v, azimuth);
+    return v;
+}
+
 void set_view(const std::string& form, int tilt, int azimuth)
 {
-    const auto has = [&](char c) { return form.find(c) != std::string::npos ? 1 : 0; };
-    r0 = 0.5;
-    surface = has('w') ? 0 : 1;
-    prism = has('p');
-    tree = has('t');
-    axis = has('a');
-    gammacorr = has('g');
-    set_tilt(tilt);
-    set_azimuth(azimuth);
+    the_program.v = make_view(form, tilt, azimuth);
+}
+
+view& program_view()
+{
+    return the_program.v;
+}
+
+projection view_projection()
+{
+    return projection_of(the_program.v, window_picture);
+}
+
+density frame_density()
+{
+    return density_of(the_program.v, window_picture);
+}
+
+std::vector<float> depth_cells()
+{
+    const depth_buffer& z = the_program.z;
+    std::vector<float> cells;
+    for (int x = 0; x < z.width(); ++x)
+        for (int y = 0; y < z.height(); ++y)
+            cells.push_back(z.depth(x, y));
+    return cells;
+}
+
+std::vector<std::uint32_t> tag_cells()
+{
+    const depth_buffer& z = the_program.z;
+    std::vector<std::uint32_t> cells;
+    for (int x = 0; x < z.width(); ++x)
+        for (int y = 0; y < z.height(); ++y)
+            cells.push_back(z.tag(x, y));
+    return cells;
 }
 
 std::string start_program(int* argc, char** argv, geometry_reader read)

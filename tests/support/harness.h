@@ -5,7 +5,13 @@
 
 #include <string>
 
+#include "app/view.h"
 #include "app/window.h"
+#include "raster/proj.h"
+#include "solid/sweep.h"
+
+#include <cstdint>
+#include <vector>
 #include "standin.h"
 
 // The key list the program writes to the standard error stream at
@@ -13,14 +19,29 @@
 // holds it.
 const std::string& keylist();
 
-// Puts the view state back to what the program starts with: Surface,
+// Puts the program's view back to what the program starts with: Surface,
 // Pyramid, Solid, no axes, no gamma curve, tilt 75, azimuth 0.
 void default_view();
 
-// Sets the view state from a form name and angles. form is a string of
-// letters: 'w' Wireframe (else Surface), 'p' Prism, 't' Tree, 'a' axes,
-// 'g' gamma curve; e.g. "wpa".
+// A view from a form name and angles. form is a string of letters: 'w'
+// Wireframe (else Surface), 'p' Prism, 't' Tree, 'a' axes, 'g' gamma curve;
+// e.g. "wpa".
+view make_view(const std::string& form, int tilt, int azimuth);
+
+// Sets the program's view to make_view(form, tilt, azimuth).
 void set_view(const std::string& form, int tilt, int azimuth);
+
+// The program's view, and its projection onto the window's picture.
+view& program_view();
+projection view_projection();
+
+// The density the program's view samples the window's picture at.
+density frame_density();
+
+// The program's depth buffer's depths and tags, cell x * 600 + y for the
+// window's pixel (x, y).
+std::vector<float> depth_cells();
+std::vector<std::uint32_t> tag_cells();
 
 // Runs the program's whole start-up through the stand-in, from a fresh
 // record, up to the main loop, with the command line given, or as

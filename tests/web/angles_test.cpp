@@ -21,10 +21,12 @@ TEST(WebAngles, EveryWholeDegreeIsTheDesktopsCache)
     for (int deg = 0; deg < 360; ++deg) {
         EXPECT_TRUE(same_bits(web::angles[deg].c, std::cos(radians(deg)))) << "cos, degree " << deg;
         EXPECT_TRUE(same_bits(web::angles[deg].s, std::sin(radians(deg)))) << "sin, degree " << deg;
-        set_azimuth(deg);
-        set_tilt(deg % 181);
-        EXPECT_TRUE(same_bits(web::angles[deg].c, cp) && same_bits(web::angles[deg].s, sp)) << "azimuth " << deg;
-        EXPECT_TRUE(same_bits(web::angles[deg % 181].c, ct) && same_bits(web::angles[deg % 181].s, st))
+        view v;
+        set_azimuth(v, deg);
+        set_tilt(v, deg % 181);
+        EXPECT_TRUE(same_bits(web::angles[deg].c, v.cos_azimuth) && same_bits(web::angles[deg].s, v.sin_azimuth))
+            << "azimuth " << deg;
+        EXPECT_TRUE(same_bits(web::angles[deg % 181].c, v.cos_tilt) && same_bits(web::angles[deg % 181].s, v.sin_tilt))
             << "tilt " << deg % 181;
     }
 }

@@ -1,0 +1,64 @@
+// The solid's parts in one table, and the parts each view shows.
+#include "solid/solid.h"
+
+#include "solid/caps.h"
+#include "solid/pages.h"
+#include "solid/shell.h"
+
+namespace {
+
+constexpr part_ops table[nparts] = {
+    // shell_part
+    {shell,
+     [](const view& v, const sample& p, double* a, double* b, double* c) {
+         face_point(v, p.patch, p.s, p.t, a, c);
+         *b = height(p.h, p.t);
+     },
+     [](const view& v, const sample& p, int* r, int* g, int* bl) { face_colour(v, p.patch, p.h, p.s, p.t, r, g, bl); },
+     [](const sample& p, double* hue, double* sat, double* light) { face_hsl(p.patch, p.h, p.s, p.t, hue, sat, light); }},
+    // page_part
+    {pages,
+     [](const view& v, const sample& p, double* a, double* b, double* c) {
+         page_point(v, p.patch, p.s, p.t, a, c);
+         *b = height(p.h, p.t);
+     },
+     [](const view& v, const sample& p, int* r, int* g, int* bl) { page_colour(v, p.patch, p.h, p.s, p.t, r, g, bl); },
+     [](const sample& p, double* hue, double* sat, double* light) { page_hsl(p.patch, p.h, p.s, p.t, hue, sat, light); }},
+    // cap_part
+    {[](const view&, const density& d, const row_sink& plot) { caps(d, plot); },
+     [](const view&, const sample& p, double* a, double* b, double* c) {
+         cap_point(p.patch, p.s, p.t, a, c);
+         *b = cap_level(p.h);
+     },
+     [](const view&, const sample& p, int* r, int* g, int* bl) { *r = *g = *bl = cap_grey(p.h); },
+     [](const sample& p, double* hue, double* sat, double* light) { cap_hsl(p.h, hue, sat, light); }},
+};
+
+}  // namespace
+
+const part_ops& ops(part kind)
+{
+    return table[kind >= 0 && kind < nparts ? kind : cap_part];
+}
+
+void solid(const view& v, const density& d, const row_sink& plot)
+{
+    ops(v.tree ? page_part : shell_part).sweep(v, d, plot);
+    if (v.surface && v.prism && !v.tree)
+        ops(cap_part).sweep(v, d, plot);
+}
+
+void sample_point(const view& v, const sample& p, double* a, double* b, double* c)
+{
+    ops(p.kind).point(v, p, a, b, c);
+}
+
+void sample_colour(const view& v, const sample& p, int* r, int* g, int* bl)
+{
+    ops(p.kind).colour(v, p, r, g, bl);
+}
+
+void sample_hsl(const sample& p, double* hue, double* sat, double* light)
+{
+    ops(p.kind).hsl(p, hue, sat, light);
+}

@@ -1,0 +1,33 @@
+// The solid: the parts the view shows, swept in drawing order, and what any
+// sample of them is, from one table of the parts' operations.
+#pragma once
+
+#include "app/view.h"
+#include "solid/sweep.h"
+
+// The operations of one part of the solid (the shell's faces, the pages,
+// the caps), each for one of its samples.
+struct part_ops {
+    // Sweeps all of the part's patches in the view's form.
+    void (*sweep)(const view& v, const density& d, const row_sink& plot);
+    // The sample's model point (a, b, c), exactly as its sweep placed it.
+    void (*point)(const view& v, const sample& p, double* a, double* b, double* c);
+    // Its display colour, linear or through the view's gamma curve.
+    void (*colour)(const view& v, const sample& p, int* r, int* g, int* bl);
+    // The HSL colour it stands for: hue in degrees, saturation and
+    // lightness in [0, 1].
+    void (*hsl)(const sample& p, double* hue, double* sat, double* light);
+};
+
+// The operations of part kind. A kind outside the three (a tag's two kind
+// bits could name a fourth) gets the caps', so that a colour is always set.
+const part_ops& ops(part kind);
+
+// Sweeps the parts the view shows, handing each row to plot: the shell or
+// the six pages, then in Surface mode the prism's caps under its shell.
+void solid(const view& v, const density& d, const row_sink& plot);
+
+// What any sample of the solid is, by its part's operations.
+void sample_point(const view& v, const sample& p, double* a, double* b, double* c);
+void sample_colour(const view& v, const sample& p, int* r, int* g, int* bl);
+void sample_hsl(const sample& p, double* hue, double* sat, double* light);

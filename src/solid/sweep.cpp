@@ -1,5 +1,0 @@
-// Sampling density.
-#include "solid/sweep.h"
-
-int nsamp;
-double dsamp;
