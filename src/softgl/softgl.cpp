@@ -19,7 +19,13 @@ rgb8 rastercolour{255, 255, 255};  // the colour the raster position took
 callbacks cbs;
 init_args initargs;
 int screenw = width, screenh = height;
+// The hooks, only in the build for the tests and the benchmarks; elsewhere
+// there are none, and every call's hook compiles to nothing.
+#ifdef SOFTGL_OBSERVER
 const observer* obs;
+#else
+constexpr const observer* obs = nullptr;
+#endif
 
 void put(int x, int y, rgb8 c)
 {
@@ -59,7 +65,9 @@ bool in_block() { return inblock; }
 const callbacks& registered() { return cbs; }
 int redisplays() { return postings; }
 const init_args& glut_init_args() { return initargs; }
+#ifdef SOFTGL_OBSERVER
 void observe(const observer* o) { obs = o; }
+#endif
 
 void set_screen(int w, int h)
 {

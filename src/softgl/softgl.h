@@ -135,7 +135,11 @@ struct observer {
     void (*glutMainLoop)();
 };
 
-// Installs the hooks (kept by pointer; null: none, the default).
+// Installs the hooks (kept by pointer; null: none, the default). Only the
+// build for the tests and the benchmarks (softgl_observed, which defines
+// SOFTGL_OBSERVER) has it; the page and the icon tool have no hooks.
+#ifdef SOFTGL_OBSERVER
 void observe(const observer* o);
+#endif
 
 }  // namespace softgl
