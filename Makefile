@@ -7,8 +7,13 @@
 # make font   softgl's 9x15 font table, src/softgl/font9x15.cpp, taken anew
 #             from the real freeglut in Xvfb
 # make web    build the web page build/web/index.html (WebAssembly)
+# make angles  the page's table of cosines and sines, web/angles.h, taken
+#             anew from this system's C library
 
 JOBS := $(shell nproc 2>/dev/null || echo 2)
+# make test builds three trees side by side: each takes a third of the
+# cores, so that together they take them all and no more.
+JOBS3 := $(shell j=$$(( $(JOBS) / 3 )); echo $$(( j > 0 ? j : 1 )))
 
 # The web page: make web writes it here, the page's tests and benchmark
 # read it from here.
@@ -28,7 +33,7 @@ tests := -DHSLVIEW_TESTS=ON -DHSLVIEW_WERROR=ON -DHSLVIEW_WEB_PAGE=$(web_page)
 configure-test = $(call configure,build/test,-DCMAKE_BUILD_TYPE=RelWithDebInfo -DHSLVIEW_SANITIZE=ON $(tests))
 unit_tests := -LE 'window|web|package'
 
-.PHONY: run test bench release package screenshots font web test-build test-gcc test-clang
+.PHONY: run test bench release package screenshots font angles web test-build test-gcc test-clang
 
 release:
 	scripts/deps.sh run
@@ -49,19 +54,19 @@ test:
 
 test-build:
 	$(configure-test)
-	cmake --build build/test -j $(JOBS)
+	cmake --build build/test -j $(JOBS3)
 
 test-gcc:
 	$(call configure,build/test-gcc,-DCMAKE_BUILD_TYPE=Release $(tests))
-	cmake --build build/test-gcc -j $(JOBS)
-	ctest --test-dir build/test-gcc --output-on-failure -j $(JOBS) $(unit_tests)
+	cmake --build build/test-gcc -j $(JOBS3)
+	ctest --test-dir build/test-gcc --output-on-failure -j $(JOBS3) $(unit_tests)
 
 # CMake reads the compiler from CXX when the folder is first set up.
 test-clang: export CXX := clang++
 test-clang:
 	$(call configure,build/test-clang,-DCMAKE_BUILD_TYPE=Release $(tests))
-	cmake --build build/test-clang -j $(JOBS)
-	ctest --test-dir build/test-clang --output-on-failure -j $(JOBS) $(unit_tests)
+	cmake --build build/test-clang -j $(JOBS3)
+	ctest --test-dir build/test-clang --output-on-failure -j $(JOBS3) $(unit_tests)
 
 bench:
 	scripts/deps.sh bench
@@ -95,6 +100,12 @@ screenshots:
 	mkdir -p docs/images
 	./build/test/tests/window/window_shots docs/images
 	node tests/web/shot_main.mjs $(web_page) docs/images/web-page.png docs/images/web-phone.png
+
+angles:
+	scripts/deps.sh test
+	$(configure-test)
+	cmake --build build/test -j $(JOBS) --target web_angles
+	./build/test/tests/web/web_angles > web/angles.h
 
 font:
 	scripts/deps.sh test

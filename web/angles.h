@@ -2,8 +2,8 @@
 // radians(deg) for every whole degree 0..359, as the desktop's C library
 // (glibc) computes them. The page's C library rounds 22 of these
 // differently in the last bit, which would move pixels; the page takes its
-// cache from here (web/trig.cpp). Made by the test build's tool:
-//   build/test/tests/web/web_angles > web/angles.h
+// cache from here (web/trig.cpp). Made by make angles, with the test
+// build's tool build/test/tests/web/web_angles.
 // and checked against the C library by tests/web/angles_test.cpp.
 #pragma once
 

@@ -1,7 +1,7 @@
 // Writes web/angles.h: the cosine and sine of every whole-degree angle
 // 0..359, as this system's C library computes them for the program's
 // radians(deg), as exact hexadecimal doubles.
-//   build/test/tests/web/web_angles > web/angles.h
+//   make angles   (build/test/tests/web/web_angles > web/angles.h)
 #include <cmath>
 #include <cstdio>
 
@@ -14,8 +14,8 @@ int main()
         "// radians(deg) for every whole degree 0..359, as the desktop's C library\n"
         "// (glibc) computes them. The page's C library rounds 22 of these\n"
         "// differently in the last bit, which would move pixels; the page takes its\n"
-        "// cache from here (web/trig.cpp). Made by the test build's tool:\n"
-        "//   build/test/tests/web/web_angles > web/angles.h\n"
+        "// cache from here (web/trig.cpp). Made by make angles, with the test\n"
+        "// build's tool build/test/tests/web/web_angles.\n"
         "// and checked against the C library by tests/web/angles_test.cpp.\n"
         "#pragma once\n"
         "\n"
