@@ -5,6 +5,7 @@ set(hslcore_sources
   app/display.cpp
   app/keys.cpp
   app/options.cpp
+  app/picture.cpp
   app/program.cpp
   app/redraw.cpp
   app/view.cpp

@@ -3,9 +3,11 @@
 // its canvas. The library runs unchanged, drawing through softgl.
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "app/display.h"
 #include "app/program.h"
+#include "app/redraw.h"
 #include "app/window.h"
 #include "raster/proj.h"
 #include "softgl/softgl.h"
@@ -19,30 +21,34 @@
 namespace {
 
 // The picture as the canvas takes it: 4 bytes a pixel, alpha opaque.
-std::uint32_t rgba[softgl::width * softgl::height];
+std::vector<std::uint32_t> rgba(static_cast<std::size_t>(window_picture.width) * window_picture.height);
 
 // What drew each pixel of the last frame, as the frame notes it (a sample's
 // tag, or one of the codes of drawn::), rows top first.
-std::uint32_t drawn_by[softgl::width * softgl::height];
+std::vector<std::uint32_t> drawn_by(rgba.size());
 
 // The view of the last frame, by which its record is read.
 view shown;
 
 // Notes the pixels of a line of text as text: the font's own glyphs, from
 // the raster position as softgl draws them.
-void note_text(const target& t, int x, int y, const char* line)
+void note_text(const target& t, int x, int y, int scale, const char* line)
 {
     for (; *line != '\0'; ++line) {
         const softgl::glyph& g = softgl::font9x15[static_cast<unsigned char>(*line)];
-        for (int r = 0; r < softgl::glyph_rows; ++r)
-            for (int d = 0; d < softgl::glyph_columns; ++d) {
-                const int px = x + d, py = y + r - softgl::glyph_ascent;
-                if ((g.rows[r] & (0x100 >> d)) && px >= 0 && px < t.width && py >= 0 && py < t.height)
+        for (int r = 0; r < softgl::glyph_rows * scale; ++r)
+            for (int d = 0; d < softgl::glyph_columns * scale; ++d) {
+                const int px = x + d, py = y + r - softgl::glyph_ascent * scale;
+                if ((g.rows[r / scale] & (0x100 >> d / scale)) && px >= 0 && px < t.width && py >= 0 &&
+                    py < t.height)
                     t.record[py * t.width + px] = drawn::text;
             }
-        x += g.advance;
+        x += g.advance * scale;
     }
 }
+
+// The largest canvas the page draws into, each way.
+constexpr int max_side = 4096;
 
 // The answers of web_pixel and web_place, read by the page from here.
 double record[12];
@@ -58,7 +64,7 @@ EXPORT(web_start) void web_start()
     static char* argv[] = {name, nullptr};
     static int argc = 1;
     start(&argc, argv);
-    the_program.t.record = drawn_by;
+    the_program.t.record = drawn_by.data();
     the_program.t.text = note_text;
     if (softgl::registered().reshape)
         softgl::registered().reshape(softgl::width, softgl::height);
@@ -106,10 +112,33 @@ EXPORT(web_rgba) const std::uint8_t* web_rgba()
     // One 32-bit store a pixel, bytes in memory order R, G, B, A (the
     // module's memory is little-endian).
     const softgl::rgb8* px = softgl::image();
-    for (int i = 0; i < softgl::width * softgl::height; ++i)
+    for (std::size_t i = 0; i < rgba.size(); ++i)
         rgba[i] = 0xff000000u | static_cast<std::uint32_t>(px[i].b) << 16 |
                   static_cast<std::uint32_t>(px[i].g) << 8 | px[i].r;
-    return reinterpret_cast<const std::uint8_t*>(rgba);
+    return reinterpret_cast<const std::uint8_t*>(rgba.data());
+}
+
+// Draws the picture at width x height pixels from now on, each limited to
+// 1..max_side, and asks for a frame; returns the size taken as width * 65536
+// + height. At 800x600 the picture is the desktop's. The buffers the frames
+// use are made anew only here.
+EXPORT(web_resize) int web_resize(int width, int height)
+{
+    width = width < 1 ? 1 : width > max_side ? max_side : width;
+    height = height < 1 ? 1 : height > max_side ? max_side : height;
+    program& app = the_program;
+    if (width != app.p.width || height != app.p.height) {
+        app.p = fitted_picture(width, height);
+        app.z = depth_buffer(width, height);
+        rgba.assign(static_cast<std::size_t>(width) * height, 0);
+        drawn_by.assign(rgba.size(), drawn::background);
+        app.t.width = width;
+        app.t.height = height;
+        app.t.record = drawn_by.data();
+        softgl::set_size(width, height);
+        ask_frame();
+    }
+    return width * 65536 + height;
 }
 
 // The angle cache, for the page's tests: 0 cp, 1 sp, 2 ct, 3 st.

@@ -53,7 +53,7 @@ density draw_frame(const view& v, const picture& p, depth_buffer& z, const targe
         axes_behind(v, p, t);
     if (!v.surface)
         lightness_axis(v, p, z, t);
-    overlay(v, t);
+    overlay(v, p, t);
 
     // The whole solid goes into this one block of points, and last the
     // pixels whose winners were kept.

@@ -32,31 +32,37 @@ constexpr char keylist[] =
 
 }  // namespace
 
-void render_string(const target& t, int x, int y, const char* text)
+void render_string(const target& t, int x, int y, const char* text, int scale)
 {
     if (t.text)
-        t.text(t, x, y, text);
+        t.text(t, x, y, scale, text);
     glRasterPos2i(x, y);
     const int n = static_cast<int>(std::strlen(text));
     for (int i = 0; i < n; ++i)
         glutBitmapCharacter(GLUT_BITMAP_9_BY_15, static_cast<unsigned char>(text[i]));
 }
 
-void overlay(const view& v, const target& t)
+void overlay(const view& v, const picture& p, const target& t)
 {
+    const int g = p.text_scale;
+    // The window's picture's text is never scaled; the call is left out.
+    if (g != 1)
+        glPixelZoom(static_cast<float>(g), static_cast<float>(g));
     // Bitmap text takes its colour when the raster position is set.
     glColor4f(0.8f, 0.8f, 0.8f, 0.0f);
     int y = 0;
     for (const char* line : keylines)
-        render_string(t, 0, y += lead, line);
+        render_string(t, p.text_x, p.text_y + g * (y += lead), line, g);
 
     // "\xB0" is the single Latin-1 byte of the degree sign; the font draws
     // it as one glyph. A UTF-8 literal would be two bytes and two glyphs.
     char buf[128];
     std::snprintf(buf, sizeof buf, "th=%3d\xB0", v.tilt);
-    render_string(t, 0, 105, buf);
+    render_string(t, p.text_x, p.text_y + g * 105, buf, g);
     std::snprintf(buf, sizeof buf, "ph=%3d\xB0", v.azimuth);
-    render_string(t, 0, 120, buf);
+    render_string(t, p.text_x, p.text_y + g * 120, buf, g);
+    if (g != 1)
+        glPixelZoom(1, 1);
 }
 
 void print_keylist()

@@ -25,9 +25,9 @@ struct target {
     int width, height;
     // What drew each pixel, rows top first; null: no record is kept.
     std::uint32_t* record = nullptr;
-    // Notes a line of bitmap text drawn from the raster position (x, y);
-    // null: not noted.
-    void (*text)(const target& t, int x, int y, const char* line) = nullptr;
+    // Notes a line of bitmap text drawn from the raster position (x, y),
+    // each glyph pixel a block of scale pixels a side; null: not noted.
+    void (*text)(const target& t, int x, int y, int scale, const char* line) = nullptr;
     void* owner = nullptr;  // for text's use
 
     // Hands pixel (x, y), which lies in the picture, to GL inside a block of

@@ -26,9 +26,6 @@ inline void grow(zbox& box, int x0, int x1, int y0, int y1)
 // more but costs a scan of the changed cells each time.
 constexpr int rows_per_bound = 800;
 
-// The most tiles a column of the buffer has.
-constexpr int max_tile_rows = 1024;
-
 // A display value v as GL's colour component: v / 255.0, narrowed to float,
 // for v = 0..255; the quotients worked out once.
 struct levels {
@@ -55,6 +52,7 @@ depth_buffer::depth_buffer(int width, int height)
       depths_(static_cast<std::size_t>(width) * column_, zempty),
       tags_(static_cast<std::size_t>(width) * column_, 0u),
       floor_(static_cast<std::size_t>((width + ztile - 1) / ztile) * tile_rows_, zempty),
+      low_(static_cast<std::size_t>(tile_rows_)),
       used_(none),
       dirty_(none)
 {
@@ -112,7 +110,7 @@ void depth_buffer::refresh_bound()
     const int n = ty1 - ty0 + 1;
     for (int tx = tx0; tx <= tx1; ++tx) {
         // The bounds of one column of tiles, from their first cells on.
-        float low[max_tile_rows];
+        float* low = low_.data();
         const float* first = depths_.data() + cell(tx * ztile, 0);
         for (int k = 0; k < n; ++k)
             low[k] = first[(ty0 + k) * ztile];

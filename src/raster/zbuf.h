@@ -15,8 +15,8 @@
 // Depth of what an empty pixel holds: behind every point of the solid.
 inline constexpr float zempty = -1000.0f;
 
-// The most samples a row may have.
-inline constexpr int zrow_max = 400;
+// The most samples a row may have: the rows of the largest picture.
+inline constexpr int zrow_max = 2000;
 
 // Slack of a row's depth bound over its ends' depths (see plot_row).
 inline constexpr double zslack = 1e-9;
@@ -35,7 +35,7 @@ struct tag_colour {
 class depth_buffer {
 public:
     // A buffer of width x height pixels (both at least 1), every cell empty.
-    // The only allocation it makes.
+    // The only allocation it makes; a buffer of another size is a new one.
     depth_buffer(int width, int height);
 
     int width() const { return width_; }
@@ -124,6 +124,7 @@ private:
     std::vector<float> depths_;        // column by column: pixel (x, y) is cell x * column_ + y
     std::vector<std::uint32_t> tags_;  // the same layout
     std::vector<float> floor_;         // the bound of tile (tx, ty) at tx * tile_rows_ + ty
+    std::vector<float> low_;           // room for one column of tiles' bounds
     zbox used_;                        // the pixels that may hold a depth or a tag
     zbox dirty_;                       // the pixels whose tiles' bounds may be out of date
     bool lowered_ = false;             // a store since the last refresh may have lowered a cell

@@ -4,11 +4,14 @@
 #include <GL/glut.h>
 
 #include <cmath>
+#include <vector>
 
 namespace softgl {
 namespace {
 
-rgb8 frame[height * width];
+int frame_width = width, frame_height = height;
+std::vector<rgb8> frame(static_cast<std::size_t>(width) * height);
+int zoom = 1;  // glPixelZoom's whole factor, for bitmaps too
 rgb8 clear_colour{0, 0, 0};
 rgb8 current{255, 255, 255};
 bool inblock;
@@ -29,14 +32,23 @@ constexpr const observer* obs = nullptr;
 
 void put(int x, int y, rgb8 c)
 {
-    if (x >= 0 && x < width && y >= 0 && y < height)
-        frame[y * width + x] = c;
+    if (x >= 0 && x < frame_width && y >= 0 && y < frame_height)
+        frame[static_cast<std::size_t>(y) * frame_width + x] = c;
 }
 
 }  // namespace
 
-const rgb8* image() { return frame; }
-rgb8 pixel(int x, int y) { return frame[y * width + x]; }
+const rgb8* image() { return frame.data(); }
+rgb8 pixel(int x, int y) { return frame[static_cast<std::size_t>(y) * frame_width + x]; }
+int image_width() { return frame_width; }
+int image_height() { return frame_height; }
+
+void set_size(int w, int h)
+{
+    frame_width = w;
+    frame_height = h;
+    frame.assign(static_cast<std::size_t>(w) * h, rgb8{0, 0, 0});
+}
 
 std::uint8_t to8(float f)
 {
@@ -56,6 +68,7 @@ void reset()
     current = {255, 255, 255};
     rasterx = rastery = 0;
     rastercolour = current;
+    zoom = 1;
     inblock = points = false;
     postings = 0;
 }
@@ -153,6 +166,12 @@ void glRasterPos2i(GLint x, GLint y)
 
 void glFlush() { hook(&observer::glFlush); }
 
+void glPixelZoom(GLfloat x, GLfloat y)
+{
+    hook(&observer::glPixelZoom, x, y);
+    zoom = x >= 1 && x == y ? static_cast<int>(x) : 1;
+}
+
 // GLUT -------------------------------------------------------------------
 
 void* glutBitmap9By15;
@@ -166,8 +185,10 @@ void glutBitmapCharacter(void* font, int character)
     for (int r = 0; r < glyph_rows; ++r)
         for (int d = 0; d < glyph_columns; ++d)
             if (g.rows[r] & (0x100 >> d))
-                put(rasterx + d, rastery + r - glyph_ascent, rastercolour);
-    rasterx += g.advance;
+                for (int i = 0; i < zoom; ++i)
+                    for (int j = 0; j < zoom; ++j)
+                        put(rasterx + d * zoom + i, rastery + (r - glyph_ascent) * zoom + j, rastercolour);
+    rasterx += g.advance * zoom;
 }
 
 void glutInitWindowPosition(int x, int y) { hook(&observer::glutInitWindowPosition, x, y); }

@@ -1,12 +1,13 @@
 // Software GL and GLUT: the calls the program makes, carried out into an
-// 800x600 RGB image in memory instead of a window.
+// RGB image in memory instead of a window, 800x600 unless set otherwise.
 //
 // Linked in place of libGL and libglut, it defines those calls under their
 // own names. It paints single points and 9x15 bitmap text, keeps the
 // callbacks registered with it and counts the redisplays asked for. The
 // rest (viewport, matrices, window set-up) is accepted and changes nothing,
-// since the picture's pixel grid is fixed. It allocates nothing, and its
-// main loop returns at once: its caller drives the callbacks.
+// since the picture's pixel grid is its own. It allocates only when the
+// image's size is set, and its main loop returns at once: its caller
+// drives the callbacks.
 //
 // The calls and what they do here:
 //   glClearColor, glClear           the clear colour, the image filled with it
@@ -21,6 +22,11 @@
 //                                   byte's glyph of font9x15, clipped to the
 //                                   image, and advances the raster position;
 //                                   with any other font or value, nothing
+//   glPixelZoom(g, g)               a whole g >= 1 scales the glyphs (unlike
+//                                   GL, whose bitmaps it leaves alone): each
+//                                   glyph pixel a g x g block, rows and the
+//                                   advance g times as far apart; any other
+//                                   zoom draws them unscaled
 //   glutInit                        keeps its arguments (glut_init_args)
 //   glutGet                         GLUT_SCREEN_WIDTH and _HEIGHT: the
 //                                   screen's size (set_screen); else 0
@@ -46,9 +52,16 @@ struct rgb8 {
     bool operator!=(const rgb8& o) const { return !(*this == o); }
 };
 
-// The picture: height rows of width pixels, top row first.
+// The picture: image_height() rows of image_width() pixels, top row first;
+// width x height until set_size.
 const rgb8* image();
-rgb8 pixel(int x, int y);  // 0 <= x < width, 0 <= y < height
+rgb8 pixel(int x, int y);  // 0 <= x < image_width(), 0 <= y < image_height()
+int image_width();
+int image_height();
+
+// Makes the image w x h pixels (both at least 1), all black. Stays across
+// reset().
+void set_size(int w, int h);
 
 // The 8-bit value the image stores for a colour component: f clamped to
 // [0, 1] (NaN counts as 0), times 255, rounded to the nearest integer,
@@ -57,7 +70,7 @@ std::uint8_t to8(float f);
 
 // Paints the image black, makes white the current colour, puts the raster
 // position at (0, 0), closes an open block and sets the redisplay count to
-// 0. The clear colour and the callbacks stay.
+// 0, and the zoom to 1. The clear colour and the callbacks stay.
 void reset();
 
 rgb8 colour();   // the current colour (white after reset)
@@ -119,6 +132,7 @@ struct observer {
     void (*glVertex2i)(int x, int y);
     void (*glRasterPos2i)(int x, int y);
     void (*glFlush)();
+    void (*glPixelZoom)(float x, float y);
     void (*glutBitmapCharacter)(void* font, int character);
     void (*glutInitWindowPosition)(int x, int y);
     void (*glutInitWindowSize)(int w, int h);

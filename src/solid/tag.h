@@ -27,12 +27,12 @@ struct tag_field {
 // The layout, low bits first. The sample counter takes the low bits, which
 // plot_row fills in; the top bit is set in every tag, so that no tag is 0,
 // which marks a pixel nothing has won.
-inline constexpr tag_field sample_bits{0, 9};
-inline constexpr tag_field row_bits{9, 9};
-inline constexpr tag_field grid_bit{18, 1};
-inline constexpr tag_field half_bit{19, 1};
-inline constexpr tag_field patch_bits{20, 3};
-inline constexpr tag_field part_bits{23, 2};
+inline constexpr tag_field sample_bits{0, 11};
+inline constexpr tag_field row_bits{11, 11};
+inline constexpr tag_field grid_bit{22, 1};
+inline constexpr tag_field half_bit{23, 1};
+inline constexpr tag_field patch_bits{24, 3};
+inline constexpr tag_field part_bits{27, 2};
 inline constexpr std::uint32_t nonzero_bit = 1u << 31;
 static_assert(zrow_max < 1 << sample_bits.width && zrow_max < 1 << row_bits.width, "counters fit their fields");
 

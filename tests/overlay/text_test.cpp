@@ -64,7 +64,7 @@ TEST(Overlay, LinesPositionsAndColour)
     for (const view& v : views) {
         set_view("", v.tilt, v.azimuth);
         standin::reset();
-        overlay(program_view(), the_program.t);
+        overlay(program_view(), window_picture, the_program.t);
         const std::string name = "tilt " + std::to_string(v.tilt) + " azimuth " + std::to_string(v.azimuth);
         // The colour comes first: text takes it when its position is set.
         const std::vector<std::string> calls = {
@@ -101,7 +101,7 @@ TEST(Overlay, ReadoutAfterKeysAtTheWrapAndTheLimits)
         set_view("", p.tilt, p.azimuth);
         specialkey(p.key, 0, 0);
         standin::reset();
-        overlay(program_view(), the_program.t);
+        overlay(program_view(), window_picture, the_program.t);
         expect_overlay(overlay_lines(p.th, p.ph), p.what);
     }
 }

@@ -173,6 +173,24 @@ TEST_F(frame_picture, PureHueCornersOfShellAndPages)
             }
 }
 
+// The same corners in the picture fitted into 1600x1200, twice the window's
+// size: the origin at (1000, 880) and 600 pixels a unit put each corner,
+// b = 0.5 straight ahead of the viewer, half a unit above the origin, at
+// (1000, 580.5 less a hair), pixel (1000, 580).
+TEST_F(frame_picture, PureHueCornersAtTwiceTheSize)
+{
+    use_picture(1600, 1200);
+    for (const char* form : {"", "t"})
+        for (const hue& h : hues) {
+            set_view(form, 90, h.azimuth);
+            draw_frame();
+            EXPECT_EQ(standin::pixel(1000, 580), h.linear)
+                << (*form ? "pages" : "shell") << ", " << h.name << ": expected " << str(h.linear) << ", observed "
+                << str(standin::pixel(1000, 580));
+        }
+    use_picture(800, 600);
+}
+
 // The prism's rims, in Wireframe where no cap covers them: seen from
 // straight above, each face stands on its hexagon edge and its nearest
 // sample at every pixel is on the top rim, white; from straight below, on

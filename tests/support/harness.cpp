@@ -58,12 +58,22 @@ view& program_view()
 
 projection view_projection()
 {
-    return projection_of(the_program.v, window_picture);
+    return projection_of(the_program.v, the_program.p);
 }
 
 density frame_density()
 {
-    return density_of(the_program.v, window_picture);
+    return density_of(the_program.v, the_program.p);
+}
+
+void use_picture(int width, int height)
+{
+    program& app = the_program;
+    app.p = fitted_picture(width, height);
+    app.z = depth_buffer(width, height);
+    app.t.width = width;
+    app.t.height = height;
+    standin::set_size(width, height);
 }
 
 std::vector<float> depth_cells()

@@ -31,12 +31,17 @@ view make_view(const std::string& form, int tilt, int azimuth);
 // Sets the program's view to make_view(form, tilt, azimuth).
 void set_view(const std::string& form, int tilt, int azimuth);
 
-// The program's view, and its projection onto the window's picture.
+// The program's view, and its projection onto the program's picture.
 view& program_view();
 projection view_projection();
 
-// The density the program's view samples the window's picture at.
+// The density the program's view samples its picture at.
 density frame_density();
+
+// Makes the program draw the window's picture fitted into width x height
+// (fitted_picture), with a depth buffer and a stand-in image of that size;
+// use_picture(800, 600) goes back to the window's picture.
+void use_picture(int width, int height);
 
 // The program's depth buffer's depths and tags, cell x * 600 + y for the
 // window's pixel (x, y).

@@ -147,6 +147,12 @@ void flush()
     note("glFlush()");
 }
 
+void pixel_zoom(float x, float y)
+{
+    outside_block("glPixelZoom");
+    note("glPixelZoom(%g,%g)", x, y);
+}
+
 void bitmap_character(void* font, int character)
 {
     outside_block("glutBitmapCharacter");
@@ -205,6 +211,7 @@ softgl::observer make_watch()
     o.glVertex2i = vertex;
     o.glRasterPos2i = raster_pos;
     o.glFlush = flush;
+    o.glPixelZoom = pixel_zoom;
     o.glutBitmapCharacter = bitmap_character;
     o.glutInitWindowPosition = init_window_position;
     o.glutInitWindowSize = init_window_size;

@@ -76,6 +76,9 @@ using softgl::pixel;
 using softgl::redisplays;
 using softgl::registered;
 using softgl::set_screen;
+using softgl::set_size;
+using softgl::image_width;
+using softgl::image_height;
 using softgl::to8;
 
 // Fails the running test if a block of points is still open.

@@ -1,24 +1,29 @@
 // The picture the web page must show after some keys, drawn natively: the
 // program's own start-up through softgl, the keys handed to its callbacks
 // as GLUT hands them over, one frame, and the image written as raw RGB
-// (800x600, 3 bytes a pixel, rows top first) to OUT.
-//   web_frames OUT [KEY...]
-// A KEY is left, right, up or down for an arrow, a single character for
-// that character key, or xHH for the character code HH; KEY*N is KEY N
-// times.
+// (3 bytes a pixel, rows top first) to OUT.
+//   web_frames OUT [--size=WxH] [--plain] [KEY...]
+// --size draws the picture fitted into W x H pixels, as the page does
+// (default 800x600); --plain draws the frame by the plain procedure, every
+// sample plotted as it comes. A KEY is left, right, up or down for an
+// arrow, a single character for that character key, or xHH for the
+// character code HH; KEY*N is KEY N times.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
+#include "app/display.h"
+#include "app/program.h"
 #include "app/window.h"
+#include "plain.h"
 #include "softgl/softgl.h"
 
 namespace {
 
 [[noreturn]] void usage(const char* what)
 {
-    std::fprintf(stderr, "web_frames: %s\nusage: web_frames OUT [KEY...]\n", what);
+    std::fprintf(stderr, "web_frames: %s\nusage: web_frames OUT [--size=WxH] [--plain] [KEY...]\n", what);
     std::exit(2);
 }
 
@@ -51,7 +56,25 @@ int main(int argc, char** argv)
     start(&n, args);
     softgl::registered().reshape(softgl::width, softgl::height);
 
-    for (int i = 2; i < argc; ++i) {
+    bool plain = false;
+    int first = 2;
+    for (; first < argc && std::strncmp(argv[first], "--", 2) == 0; ++first) {
+        int w, h;
+        char end;
+        if (std::strcmp(argv[first], "--plain") == 0) {
+            plain = true;
+        } else if (std::sscanf(argv[first], "--size=%dx%d%c", &w, &h, &end) == 2 && w > 0 && h > 0) {
+            program& app = the_program;
+            app.p = fitted_picture(w, h);
+            app.z = depth_buffer(w, h);
+            app.t.width = w;
+            app.t.height = h;
+            softgl::set_size(w, h);
+        } else {
+            usage((std::string("unknown option ") + argv[first]).c_str());
+        }
+    }
+    for (int i = first; i < argc; ++i) {
         std::string key = argv[i];
         int times = 1;
         if (const auto star = key.find('*'); star != std::string::npos && star > 0) {
@@ -61,12 +84,16 @@ int main(int argc, char** argv)
         for (int t = 0; t < times; ++t)
             press(key);
     }
-    softgl::registered().display();
+    if (plain)
+        display_plain(plot_sample);
+    else
+        softgl::registered().display();
 
     std::FILE* f = std::fopen(argv[1], "wb");
     if (!f)
         usage("cannot write the output file");
-    const std::size_t size = sizeof(softgl::rgb8) * softgl::width * softgl::height;
+    const std::size_t size =
+        sizeof(softgl::rgb8) * static_cast<std::size_t>(softgl::image_width()) * softgl::image_height();
     const bool ok = std::fwrite(softgl::image(), 1, size, f) == size;
     return std::fclose(f) == 0 && ok ? 0 : 1;
 }
