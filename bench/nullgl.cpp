@@ -17,6 +17,7 @@ void glColor4f(GLfloat r, GLfloat, GLfloat, GLfloat) { sink = static_cast<int>(r
 void glVertex2i(GLint x, GLint) { sink = x; }
 void glRasterPos2i(GLint, GLint) {}
 void glFlush() {}
+void glPixelZoom(GLfloat, GLfloat) {}
 
 void* glutBitmap9By15;
 void glutBitmapCharacter(void*, int c) { sink = c; }
