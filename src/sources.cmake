@@ -16,6 +16,7 @@ set(hslcore_sources
   raster/zbuf.cpp
   solid/axes.cpp
   solid/caps.cpp
+  solid/cuts.cpp
   solid/hexagon.cpp
   solid/lightness.cpp
   solid/pages.cpp

@@ -152,12 +152,32 @@ EXPORT(web_cache) double web_cache(int which)
 // The view state, for the page's words about the picture: 0 Surface (else
 // Wireframe), 1 Prism (else Pyramid), 2 Tree (else Solid), 3 axes shown,
 // 4 gamma curve on (each 1 or 0), 5 the tilt and 6 the azimuth in whole
-// degrees.
+// degrees, 7 the slice's lightness in whole percent and 8 the hue page's
+// hue in whole degrees (each -1 where there is none).
 EXPORT(web_view) int web_view(int which)
 {
     const view& v = the_program.v;
-    const int fields[] = {v.surface, v.prism, v.tree, v.axes, v.gamma, v.tilt, v.azimuth};
-    return which >= 0 && which < 7 ? fields[which] : -1;
+    const int fields[] = {v.surface, v.prism, v.tree, v.axes, v.gamma, v.tilt, v.azimuth, v.slice, v.hue_page};
+    constexpr int count = sizeof fields / sizeof fields[0];
+    return which >= 0 && which < count ? fields[which] : -1;
+}
+
+// The page's cuts: the solid up to lightness slice (whole percent, 0..100)
+// with its section there, and the one page of hue (whole degrees, 0..359)
+// in place of the solid; -1 for none. A value out of range changes nothing
+// of its cut. Asks for a frame if the view changed; returns whether it did.
+EXPORT(web_cut) int web_cut(int slice, int hue)
+{
+    view& v = the_program.v;
+    const view before = v;
+    if (slice >= -1 && slice <= 100)
+        v.slice = slice;
+    if (hue >= -1 && hue <= max_azimuth)
+        v.hue_page = hue;
+    const bool changed = v.slice != before.slice || v.hue_page != before.hue_page;
+    if (changed)
+        ask_frame();
+    return changed;
 }
 
 // What pixel (x, y) of the last frame shows; returns where the record is:
@@ -191,7 +211,7 @@ EXPORT(web_pixel) const double* web_pixel(int x, int y)
         record[3] = s.h;
         record[4] = s.s;
         record[5] = s.t;
-        sample_hsl(s, &record[6], &record[7], &record[8]);
+        sample_hsl(shown, s, &record[6], &record[7], &record[8]);
     } else if (what >= drawn::axis) {
         record[0] = 4;
         record[1] = what - drawn::axis;
@@ -212,7 +232,8 @@ EXPORT(web_pixel) const double* web_pixel(int x, int y)
 // returns where the record is:
 //   0, 1 its pixel x, y, 2 its depth
 //   3 1 if it lies on what the view draws (the shell or a page, a cap, the
-//     lightness axis), 0 if inside the solid
+//     lightness axis, the section at the slice's lightness, the page of the
+//     chosen hue), 0 if inside the solid or cut away above the slice
 //   4 1 if it is hidden: inside, or behind something nearer at its pixel
 //
 // The point is s times the shell's point of hue h at height l, where face
@@ -256,6 +277,18 @@ EXPORT(web_place) const double* web_place(double h, double s, double l)
     bool on = !v.tree ? full || (end && (!v.prism || capped)) : page || grey || (end && !v.prism);
     if (!v.surface && grey)
         on = true;  // on the lightness axis
+    if (v.hue_page >= 0) {
+        // Only the page of that hue is drawn: its colours are on it.
+        const double off = std::fabs(h - v.hue_page);
+        on = (off < eps || off > 360 - eps) && !grey;
+    }
+    if (v.slice >= 0) {
+        const double level = v.slice / 100.0;
+        if (l > level + eps)
+            on = false;  // cut away with the solid above the slice
+        else if (l > level - eps)
+            on = true;  // on the section
+    }
     record[3] = on;
     if (!on) {
         record[4] = 1;

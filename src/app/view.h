@@ -18,6 +18,13 @@ struct view {
     bool axes = false;    // hue spokes and lightness label shown
     bool gamma = false;   // colours go through the gamma curve
 
+    // The web page's cuts, none on the desktop: the solid drawn up to this
+    // lightness (whole percent, 0..100) with its section there, and the one
+    // page of this hue (whole degrees, 0..359) in place of the solid; -1
+    // where not shown.
+    int slice = -1;
+    int hue_page = -1;
+
     int tilt = 0;     // whole degrees, 0..max_tilt
     int azimuth = 0;  // whole degrees, 0..max_azimuth
     // cos_sin of the two angles, kept with them by set_tilt and set_azimuth.

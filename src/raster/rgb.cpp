@@ -35,3 +35,20 @@ void rgb(bool gamma, int* r, int* g, int* b, double lr, double lg, double lb)
     *g = display_value(gamma, lg);
     *b = display_value(gamma, lb);
 }
+
+void hsl_linear(double h, double s, double l, double lin[3])
+{
+    const double c = (1 - std::fabs(2 * l - 1)) * s;
+    const double sixth = h / 60;
+    const int k = static_cast<int>(sixth) % 6;
+    // The middle component's share of the chroma: rising in even sixths,
+    // falling in odd ones.
+    const double f = sixth - static_cast<int>(sixth);
+    const double x = c * (k % 2 == 0 ? f : 1 - f);
+    // Which component is largest, middle and smallest in each sixth.
+    static constexpr int order[6][3] = {{0, 1, 2}, {1, 0, 2}, {1, 2, 0}, {2, 1, 0}, {2, 0, 1}, {0, 2, 1}};
+    const double m = l - c / 2;
+    lin[order[k][0]] = m + c;
+    lin[order[k][1]] = m + x;
+    lin[order[k][2]] = m;
+}

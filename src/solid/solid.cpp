@@ -2,6 +2,7 @@
 #include "solid/solid.h"
 
 #include "solid/caps.h"
+#include "solid/cuts.h"
 #include "solid/pages.h"
 #include "solid/shell.h"
 
@@ -15,7 +16,9 @@ constexpr part_ops table[nparts] = {
          *b = height(p.h, p.t);
      },
      [](const view& v, const sample& p, int* r, int* g, int* bl) { face_colour(v, p.patch, p.h, p.s, p.t, r, g, bl); },
-     [](const sample& p, double* hue, double* sat, double* light) { face_hsl(p.patch, p.h, p.s, p.t, hue, sat, light); }},
+     [](const view&, const sample& p, double* hue, double* sat, double* light) {
+         face_hsl(p.patch, p.h, p.s, p.t, hue, sat, light);
+     }},
     // page_part
     {pages,
      [](const view& v, const sample& p, double* a, double* b, double* c) {
@@ -23,7 +26,9 @@ constexpr part_ops table[nparts] = {
          *b = height(p.h, p.t);
      },
      [](const view& v, const sample& p, int* r, int* g, int* bl) { page_colour(v, p.patch, p.h, p.s, p.t, r, g, bl); },
-     [](const sample& p, double* hue, double* sat, double* light) { page_hsl(p.patch, p.h, p.s, p.t, hue, sat, light); }},
+     [](const view&, const sample& p, double* hue, double* sat, double* light) {
+         page_hsl(p.patch, p.h, p.s, p.t, hue, sat, light);
+     }},
     // cap_part
     {[](const view&, const density& d, const row_sink& plot) { caps(d, plot); },
      [](const view&, const sample& p, double* a, double* b, double* c) {
@@ -31,7 +36,27 @@ constexpr part_ops table[nparts] = {
          *b = cap_level(p.h);
      },
      [](const view&, const sample& p, int* r, int* g, int* bl) { *r = *g = *bl = cap_grey(p.h); },
-     [](const sample& p, double* hue, double* sat, double* light) { cap_hsl(p.h, hue, sat, light); }},
+     [](const view&, const sample& p, double* hue, double* sat, double* light) { cap_hsl(p.h, hue, sat, light); }},
+    // slice_part
+    {slice,
+     [](const view& v, const sample& p, double* a, double* b, double* c) {
+         slice_point(v, p.patch, p.s, p.t, a, c);
+         *b = slice_level(v);
+     },
+     [](const view& v, const sample& p, int* r, int* g, int* bl) { slice_colour(v, p.patch, p.s, p.t, r, g, bl); },
+     [](const view& v, const sample& p, double* hue, double* sat, double* light) {
+         slice_hsl(v, p.patch, p.s, p.t, hue, sat, light);
+     }},
+    // hue_page_part
+    {hue_page,
+     [](const view& v, const sample& p, double* a, double* b, double* c) {
+         hue_page_point(v, p.s, p.t, a, c);
+         *b = height(p.h, p.t);
+     },
+     [](const view& v, const sample& p, int* r, int* g, int* bl) { hue_page_colour(v, p.h, p.s, p.t, r, g, bl); },
+     [](const view& v, const sample& p, double* hue, double* sat, double* light) {
+         hue_page_hsl(v, p.h, p.s, p.t, hue, sat, light);
+     }},
 };
 
 }  // namespace
@@ -41,11 +66,36 @@ const part_ops& ops(part kind)
     return table[kind >= 0 && kind < nparts ? kind : cap_part];
 }
 
+namespace {
+
+// A slice's sink: the rows at or below its lightness, handed on.
+struct below {
+    double level;
+    const row_sink& plot;
+};
+
+void take_below(void* to, const row& r)
+{
+    const below& b = *static_cast<const below*>(to);
+    if (r.b <= b.level)
+        b.plot.take(b.plot.to, r);
+}
+
+}  // namespace
+
 void solid(const view& v, const density& d, const row_sink& plot)
 {
-    ops(v.tree ? page_part : shell_part).sweep(v, d, plot);
-    if (v.surface && v.prism && !v.tree)
-        ops(cap_part).sweep(v, d, plot);
+    below cut{slice_level(v), plot};
+    const row_sink kept = v.slice < 0 ? plot : row_sink{take_below, &cut};
+    if (v.hue_page >= 0) {
+        ops(hue_page_part).sweep(v, d, kept);
+    } else {
+        ops(v.tree ? page_part : shell_part).sweep(v, d, kept);
+        if (v.surface && v.prism && !v.tree)
+            ops(cap_part).sweep(v, d, kept);
+    }
+    if (v.slice >= 0)
+        ops(slice_part).sweep(v, d, plot);
 }
 
 void sample_point(const view& v, const sample& p, double* a, double* b, double* c)
@@ -58,7 +108,7 @@ void sample_colour(const view& v, const sample& p, int* r, int* g, int* bl)
     ops(p.kind).colour(v, p, r, g, bl);
 }
 
-void sample_hsl(const sample& p, double* hue, double* sat, double* light)
+void sample_hsl(const view& v, const sample& p, double* hue, double* sat, double* light)
 {
-    ops(p.kind).hsl(p, hue, sat, light);
+    ops(p.kind).hsl(v, p, hue, sat, light);
 }

@@ -16,18 +16,21 @@ struct part_ops {
     void (*colour)(const view& v, const sample& p, int* r, int* g, int* bl);
     // The HSL colour it stands for: hue in degrees, saturation and
     // lightness in [0, 1].
-    void (*hsl)(const sample& p, double* hue, double* sat, double* light);
+    void (*hsl)(const view& v, const sample& p, double* hue, double* sat, double* light);
 };
 
-// The operations of part kind. A kind outside the three (a tag's two kind
-// bits could name a fourth) gets the caps', so that a colour is always set.
+// The operations of part kind. A kind outside the five (a tag's three kind
+// bits could name more) gets the caps', so that a colour is always set.
 const part_ops& ops(part kind);
 
 // Sweeps the parts the view shows, handing each row to plot: the shell or
-// the six pages, then in Surface mode the prism's caps under its shell.
+// the six pages, then in Surface mode the prism's caps under its shell; the
+// one page of the view's hue in place of all of them where the view has
+// one. With a slice, only the rows at or below its lightness, and then the
+// section there.
 void solid(const view& v, const density& d, const row_sink& plot);
 
 // What any sample of the solid is, by its part's operations.
 void sample_point(const view& v, const sample& p, double* a, double* b, double* c);
 void sample_colour(const view& v, const sample& p, int* r, int* g, int* bl);
-void sample_hsl(const sample& p, double* hue, double* sat, double* light);
+void sample_hsl(const view& v, const sample& p, double* hue, double* sat, double* light);

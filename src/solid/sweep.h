@@ -56,9 +56,10 @@ inline double height(half h, double t)
     return h == upper ? u + 0.5 * t : 0.5 * t;
 }
 
-// What a patch belongs to.
-enum part { shell_part, page_part, cap_part };
-inline constexpr int nparts = 3;
+// What a patch belongs to: the shell's faces, the six pages, the prism's
+// caps, and the web page's section at one lightness and page of one hue.
+enum part { shell_part, page_part, cap_part, slice_part, hue_page_part };
+inline constexpr int nparts = 5;
 
 // One sample of a patch: what it belongs to and its parameters.
 struct sample {

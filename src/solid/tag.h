@@ -32,7 +32,7 @@ inline constexpr tag_field row_bits{11, 11};
 inline constexpr tag_field grid_bit{22, 1};
 inline constexpr tag_field half_bit{23, 1};
 inline constexpr tag_field patch_bits{24, 3};
-inline constexpr tag_field part_bits{27, 2};
+inline constexpr tag_field part_bits{27, 3};
 inline constexpr std::uint32_t nonzero_bit = 1u << 31;
 static_assert(zrow_max < 1 << sample_bits.width && zrow_max < 1 << row_bits.width, "counters fit their fields");
 
