@@ -241,10 +241,19 @@ EXPORT(web_pixel) const double* web_pixel(int x, int y)
 // apexes, the prism stands straight. A pixel's winner nearer than the point
 // hides it only if it lies apart from it: samples of the point's own patch
 // that fall on its pixel are nearer by up to a pixel's slope.
-EXPORT(web_place) const double* web_place(double h, double s, double l)
+namespace {
+
+// Where a colour lies in the last frame: its pixel and depth, whether it
+// lies on what the view draws, and whether it is hidden there.
+struct placed {
+    int x, y;
+    double depth;
+    bool on, hidden;
+};
+
+placed place_colour(double h, double s, double l)
 {
-    for (double& v : record)
-        v = 0;
+    placed out{};
     h = std::fmod(h, 360.0);
     if (h < 0)
         h += 360;
@@ -265,9 +274,9 @@ EXPORT(web_place) const double* web_place(double h, double s, double l)
     int x, y;
     proj(pr, &x, &y, a, b, c);
     const double depth = getz(pr, a, b, c);
-    record[0] = x;
-    record[1] = y;
-    record[2] = depth;
+    out.x = x;
+    out.y = y;
+    out.depth = depth;
 
     constexpr double eps = 1e-9;
     const bool full = s > 1 - eps, grey = s < eps;
@@ -289,17 +298,17 @@ EXPORT(web_place) const double* web_place(double h, double s, double l)
         else if (l > level - eps)
             on = true;  // on the section
     }
-    record[3] = on;
+    out.on = on;
     if (!on) {
-        record[4] = 1;
-        return record;
+        out.hidden = true;
+        return out;
     }
     if (!z.inside(x, y))
-        return record;
+        return out;
     // Narrowing to float moves a stored depth by at most this much.
     constexpr double margin = 1e-6;
     if (z.depth(x, y) <= depth + margin)
-        return record;
+        return out;
     // What won the pixel, and how far it lies from the point, in pixels: a
     // sample of the solid, else a point of the lightness axis, which is
     // what the frame stores in the depth buffer besides the solid.
@@ -312,6 +321,53 @@ EXPORT(web_place) const double* web_place(double h, double s, double l)
         wb = axis_lightness(pic, static_cast<int>(what - drawn::axis));
     const double d = std::sqrt((wa - a) * (wa - a) + (wb - b) * (wb - b) + (wc - c) * (wc - c)) * pr.scale;
     constexpr double near = 3;
-    record[4] = d > near;
+    out.hidden = d > near;
+    return out;
+}
+
+}  // namespace
+
+EXPORT(web_place) const double* web_place(double h, double s, double l)
+{
+    const placed p = place_colour(h, s, l);
+    for (double& v : record)
+        v = 0;
+    record[0] = p.x;
+    record[1] = p.y;
+    record[2] = p.depth;
+    record[3] = p.on;
+    record[4] = p.hidden;
     return record;
+}
+
+namespace {
+
+// The most colours web_place_dots places at once, and their room: three
+// doubles (h, s, l) in, three integers (x, y, hidden) out.
+constexpr int max_dots = 65536;
+double dots_in[max_dots * 3];
+std::int32_t dots_out[max_dots * 3];
+
+}  // namespace
+
+// Where the page writes the colours for web_place_dots, three doubles each
+// (hue in degrees, saturation and lightness in [0, 1]); room for max_dots.
+EXPORT(web_dots) double* web_dots()
+{
+    return dots_in;
+}
+
+// Places the first n (at most max_dots) colours of web_dots as web_place
+// does; returns their pixels and whether each is hidden, three integers a
+// colour (x, y, hidden 0 or 1).
+EXPORT(web_place_dots) const std::int32_t* web_place_dots(int n)
+{
+    n = n < 0 ? 0 : n > max_dots ? max_dots : n;
+    for (int i = 0; i < n; ++i) {
+        const placed p = place_colour(dots_in[3 * i], dots_in[3 * i + 1], dots_in[3 * i + 2]);
+        dots_out[3 * i] = p.x;
+        dots_out[3 * i + 1] = p.y;
+        dots_out[3 * i + 2] = p.hidden;
+    }
+    return dots_out;
 }
