@@ -27,8 +27,17 @@ std::vector<std::uint32_t> rgba(static_cast<std::size_t>(window_picture.width) *
 // tag, or one of the codes of drawn::), rows top first.
 std::vector<std::uint32_t> drawn_by(rgba.size());
 
-// The view of the last frame, by which its record is read.
+// The view and the picture of the last frame, by which its record is read.
 view shown;
+picture shown_picture = window_picture;
+
+// Whether the program's buffers still hold the last frame: not once the
+// size has changed and the next frame is not drawn yet.
+bool frame_current()
+{
+    const picture& p = the_program.p;
+    return p.width == shown_picture.width && p.height == shown_picture.height;
+}
 
 // Notes the pixels of a line of text as text: the font's own glyphs, from
 // the raster position as softgl draws them.
@@ -102,6 +111,7 @@ EXPORT(web_frame) int web_frame()
     if (softgl::redisplays() == asked || !cb.display)
         return 0;
     shown = the_program.v;
+    shown_picture = the_program.p;
     cb.display();
     return 1;
 }
@@ -112,33 +122,79 @@ EXPORT(web_rgba) const std::uint8_t* web_rgba()
     // One 32-bit store a pixel, bytes in memory order R, G, B, A (the
     // module's memory is little-endian).
     const softgl::rgb8* px = softgl::image();
-    for (std::size_t i = 0; i < rgba.size(); ++i)
+    const std::size_t n = static_cast<std::size_t>(softgl::image_width()) * softgl::image_height();
+    for (std::size_t i = 0; i < n; ++i)
         rgba[i] = 0xff000000u | static_cast<std::uint32_t>(px[i].b) << 16 |
                   static_cast<std::uint32_t>(px[i].g) << 8 | px[i].r;
     return reinterpret_cast<const std::uint8_t*>(rgba.data());
 }
 
+namespace {
+
+// The picture's size as the page last asked for it, and whether frames are
+// drafts meanwhile: the window's 800x600 picture, which the page enlarges
+// while the view moves, since a frame costs as many times more as its
+// samples. The depth buffer of the size not in use is kept, so that going
+// from one to the other allocates nothing once both have been drawn.
+int asked_width = window_picture.width, asked_height = window_picture.height;
+bool drafting = false;
+depth_buffer kept_buffer(window_picture.width, window_picture.height);
+
+// Makes the program draw at width x height from its next frame on, keeping
+// the depth buffer it had for the size it leaves.
+void draw_at(int width, int height)
+{
+    program& app = the_program;
+    if (width == app.p.width && height == app.p.height)
+        return;
+    std::swap(app.z, kept_buffer);
+    if (app.z.width() != width || app.z.height() != height)
+        app.z = depth_buffer(width, height);
+    app.p = fitted_picture(width, height);
+    const std::size_t n = static_cast<std::size_t>(width) * height;
+    if (n > rgba.size()) {
+        rgba.resize(n);
+        drawn_by.resize(n);
+    }
+    app.t.width = width;
+    app.t.height = height;
+    app.t.record = drawn_by.data();
+    softgl::set_size(width, height);
+    ask_frame();
+}
+
+}  // namespace
+
 // Draws the picture at width x height pixels from now on, each limited to
 // 1..max_side, and asks for a frame; returns the size taken as width * 65536
 // + height. At 800x600 the picture is the desktop's. The buffers the frames
-// use are made anew only here.
+// use are made anew only for a new size.
 EXPORT(web_resize) int web_resize(int width, int height)
 {
-    width = width < 1 ? 1 : width > max_side ? max_side : width;
-    height = height < 1 ? 1 : height > max_side ? max_side : height;
-    program& app = the_program;
-    if (width != app.p.width || height != app.p.height) {
-        app.p = fitted_picture(width, height);
-        app.z = depth_buffer(width, height);
-        rgba.assign(static_cast<std::size_t>(width) * height, 0);
-        drawn_by.assign(rgba.size(), drawn::background);
-        app.t.width = width;
-        app.t.height = height;
-        app.t.record = drawn_by.data();
-        softgl::set_size(width, height);
-        ask_frame();
-    }
-    return width * 65536 + height;
+    asked_width = width < 1 ? 1 : width > max_side ? max_side : width;
+    asked_height = height < 1 ? 1 : height > max_side ? max_side : height;
+    if (!drafting)
+        draw_at(asked_width, asked_height);
+    return asked_width * 65536 + asked_height;
+}
+
+// Drafts on: the next frames are the window's 800x600 picture, whatever the
+// size asked for; off: back to that size. Either asks for a frame when the
+// size changes.
+EXPORT(web_draft) void web_draft(int on)
+{
+    drafting = on != 0;
+    if (drafting)
+        draw_at(window_picture.width, window_picture.height);
+    else
+        draw_at(asked_width, asked_height);
+}
+
+// The size of the picture the last frames are drawn at, as web_resize
+// returns it.
+EXPORT(web_size) int web_size()
+{
+    return the_program.p.width * 65536 + the_program.p.height;
 }
 
 // The angle cache, for the page's tests: 0 cp, 1 sp, 2 ct, 3 st.
@@ -193,8 +249,8 @@ EXPORT(web_pixel) const double* web_pixel(int x, int y)
 {
     for (double& v : record)
         v = 0;
-    const picture& p = the_program.p;
-    if (x < 0 || x >= p.width || y < 0 || y >= p.height) {
+    const picture& p = shown_picture;
+    if (!frame_current() || x < 0 || x >= p.width || y < 0 || y >= p.height) {
         record[0] = -1;
         return record;
     }
@@ -299,7 +355,7 @@ placed place_colour(double h, double s, double l)
             on = true;  // on the section
     }
     out.on = on;
-    if (!on) {
+    if (!on || !frame_current()) {
         out.hidden = true;
         return out;
     }
