@@ -6,6 +6,7 @@
 # CASE is one of
 #   current      nothing to do: no npm ci, not even with the registry shut
 #   deleted      packages gone, the stamp intact: installed again
+#   deleted_later  the same with a package that is loaded only later
 #   integrity    one integrity value of the lock file wrong
 #   permission   npm's cache folder not writable by the user
 #   unreachable  the registry shut (a closed port) and nothing cached
@@ -108,13 +109,20 @@ current)
     not_said "npm ci"
     left_alone
     ;;
-deleted)
-    rm -rf "$tree/node_modules/puppeteer-core" "$tree/node_modules/axe-core" "$tree/node_modules/@puppeteer"
-    loads && fail "the packages still load after they were deleted"
+deleted | deleted_later)
+    if [[ $case == deleted ]]; then
+        rm -rf "$tree/node_modules/puppeteer-core" "$tree/node_modules/axe-core" "$tree/node_modules/@puppeteer"
+        loads && fail "the packages still load after they were deleted"
+        lacks="node_modules lacks puppeteer-core"
+    else
+        # what puppeteer-core loads only for Firefox, once it starts one
+        rm -rf "$tree/node_modules/chromium-bidi"
+        lacks="node_modules lacks chromium-bidi, which puppeteer-core needs"
+    fi
     start_registry
     run
     [[ $status -eq 0 ]] || fail "status $status; stderr:"$'\n'"$err"
-    said "node_modules lacks puppeteer-core"
+    said "$lacks"
     said "npm ci"
     loads || fail "the packages do not load after the install"
     [[ ! -e $tree/node_modules/.left-alone ]] || fail "node_modules is the old folder, not a fresh one"
