@@ -32,6 +32,7 @@ fail() {
     fails=$((fails + 1))
 }
 
+[[ -d $source/node_modules ]] || { echo "FAIL ($case): $source has no node_modules (scripts/deps.sh test)" >&2; exit 1; }
 tree=$work/tree
 mkdir -p "$tree/scripts"
 cp "$source/scripts/deps.sh" "$tree/scripts/"
@@ -68,6 +69,7 @@ start_registry() {
         sleep 0.1
     done
     npm_config_registry=$(head -n 1 "$work/registry.out")
+    [[ -n $npm_config_registry ]] || { echo "FAIL ($case): the local registry gave no address" >&2; exit 1; }
 }
 
 # Runs the script in the copy; its status in status, its stderr in err.
@@ -94,11 +96,11 @@ not_said() {
 failed() {
     [[ $status -ne 0 ]] || fail "the script succeeded; stderr:"$'\n'"$err"
 }
-# A failed install leaves node_modules as it was: the test's file in it
-# and, where it worked before, the packages loading.
+# A failed install leaves node_modules as it was: the test's file in it,
+# the packages loading.
 left_alone() {
     [[ -e $tree/node_modules/.left-alone ]] || fail "node_modules was removed or replaced"
-    [[ ${1:-} == broken ]] || loads || fail "the packages no longer load from node_modules"
+    loads || fail "the packages no longer load from node_modules"
     ! compgen -G "$tree/build/npm-ci.*" >/dev/null || fail "the folder npm ci filled is still there"
 }
 
