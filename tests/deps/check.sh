@@ -8,7 +8,8 @@
 #   deleted      packages gone, the stamp intact: installed again
 #   deleted_later  the same with a package that is loaded only later
 #   integrity    one integrity value of the lock file wrong
-#   permission   npm's cache folder not writable by the user
+#   permission   npm's cache folder not writable by the user (root runs
+#                the script without the capabilities to override that)
 #   unreachable  the registry shut (a closed port) and nothing cached
 # SOURCE is the top of the tree, whose node_modules scripts/deps.sh set up.
 # The registry is a local one (registry.mjs) that serves the lock file's
@@ -153,17 +154,16 @@ integrity)
     ;;
 permission)
     # An install due (no stamp), and npm's cache in a folder the user may
-    # not write to: as root, the script runs as nobody.
+    # not write to; root runs the script without the capabilities that let
+    # it write there all the same.
     rm "$tree/node_modules/.hslview-lock"
     mkdir -p "$work/locked"
+    chmod 555 "$work/locked"
     export npm_config_cache=$work/locked/cache
     start_registry
     if [[ $(id -u) -eq 0 ]]; then
-        chmod 755 "$work"
-        chown -R nobody "$tree"
-        run setpriv --reuid=nobody --regid=nogroup --clear-groups env HOME="$tree"
+        run setpriv --bounding-set=-dac_override,-dac_read_search,-fowner
     else
-        chmod 555 "$work/locked"
         run
     fi
     failed
