@@ -310,6 +310,8 @@ bool wait_woken(const server& s, pid_t pid, const cpu& before)
     return wait_quiet(s, pid);
 }
 
+namespace {
+
 // Answers the requests of windows that a window manager gets: a window
 // that maps is moved to wm first; one that asks for a new size or place
 // gets its size.
@@ -329,6 +331,8 @@ void manage(const server& s, const placement& wm)
     }
     XFlush(s.dpy);
 }
+
+}  // namespace
 
 Window find_window(const server& s, const char* title, const placement* wm)
 {
