@@ -95,7 +95,8 @@ TEST(Options, TheWindowAGeometryAsksForMadeSound)
          {size(1280, 1024), at(0, 0)}},
         {"+40000-40000", {N, N, Y, Y, 0, 0, 40000, -40000, N, Y}, 1280, 1024, {size(800, 600), at(480, 0)}},
         {"800x600+-40000+-40000", {Y, Y, Y, Y, 800, 600, -40000, -40000, N, N}, 1280, 1024, {at(0, 0)}},
-        // (--N reads as N from the right.)
+        // The same counted from an edge, to the ends of int (--N reads as
+        // N from the right): 1024 - 800, and the left edge.
         {"--2147483647+0", {N, N, Y, Y, 0, 0, INT_MAX, 0, Y, N}, 1024, 768, {size(800, 600), at(224, 0)}},
         {"-2147483648-0", {N, N, Y, Y, 0, 0, INT_MIN, 0, Y, Y}, 640, 480, {size(800, 600), at(0, -120)}},
         // One pixel on the screen stands, none is brought in: at each edge,
@@ -112,7 +113,7 @@ TEST(Options, TheWindowAGeometryAsksForMadeSound)
         // right edge at the screen's (640 - 800).
         {"+5000+0", {N, N, Y, Y, 0, 0, 5000, 0, N, N}, 640, 480, {size(800, 600), at(-160, 0)}},
         // Sizes the screen holds stand as freeglut took them, with their
-        // place, also one that lies off the screen.
+        // place, also one that lies partly off the screen.
         {"5000x5000+0+0", {Y, Y, Y, Y, 5000, 5000, 0, 0, N, N}, 5120, 5120, {}},
         {"700x500+0+0", {Y, Y, Y, Y, 700, 500, 0, 0, N, N}, 1024, 768, {}},
         {"1x1", {Y, Y, N, N, 1, 1, 0, 0, N, N}, 1024, 768, {}},
