@@ -6,7 +6,8 @@
 # As root, installs the missing Debian packages with apt-get; otherwise
 # names them and the commands that install them, as root or with sudo, and
 # fails. The npm packages need no root: npm ci puts them into node_modules
-# whenever that is missing or was installed from another lock file.
+# whenever a package the tests import does not resolve there or it was
+# installed from another lock file.
 set -euo pipefail
 
 build=(g++ cmake make freeglut3-dev libgl-dev libx11-dev zlib1g-dev)
@@ -33,18 +34,140 @@ web) want=("${web[@]}") ;;
 esac
 
 # The npm packages, as package-lock.json pins them, into node_modules at the
-# top of the tree; npm ci again only when the lock file changed since.
+# top of the tree; npm ci again when the lock file changed since, or when a
+# package the tests import, or one it needs, does not resolve there as node
+# resolves it. npm ci fills a fresh folder, which takes the place of
+# node_modules only once it is complete: a failed install leaves the
+# packages as they were.
+npm_top=$(cd "$(dirname "$0")/.." && pwd)
+npm_stage=
+
+# What the tests' packages lack in node_modules, on one line; nothing and
+# success when every one resolves and loads. Each package's dependencies
+# are looked up as node looks them up: in the node_modules of its own
+# folder and of each folder above, up to the top of the tree.
+npm_missing() {
+    (cd "$npm_top" && node --input-type=module - "$npm_top" <<'JS'
+import fs from 'node:fs';
+import { createRequire } from 'node:module';
+import path from 'node:path';
+
+const top = process.argv[2];
+const lacks = (what) => {
+    console.log(what);
+    process.exit(1);
+};
+const find = (from, name) => {
+    for (let dir = from; ; dir = path.dirname(dir)) {
+        const at = path.join(dir, 'node_modules', name);
+        if (path.basename(dir) !== 'node_modules' && fs.existsSync(path.join(at, 'package.json')))
+            return at;
+        if (dir === top || dir === path.dirname(dir))
+            return null;
+    }
+};
+const seen = new Set();
+const walk = (from, name, by) => {
+    const at = find(from, name);
+    if (!at)
+        lacks(`node_modules lacks ${name}${by ? `, which ${by} needs` : ''}`);
+    if (seen.has(at))
+        return;
+    seen.add(at);
+    let pkg;
+    try {
+        pkg = JSON.parse(fs.readFileSync(path.join(at, 'package.json'), 'utf8'));
+    } catch (e) {
+        lacks(`${path.relative(top, at)}/package.json cannot be read (${e.code || e.message})`);
+    }
+    for (const dep of Object.keys(pkg.dependencies || {}))
+        walk(at, dep, name);
+};
+walk(top, 'puppeteer-core', '');
+walk(top, 'axe-core', '');
+// As the tests take them: puppeteer-core imported, axe-core's script read.
+try {
+    await import('puppeteer-core');
+    fs.accessSync(createRequire(path.join(top, 'package.json')).resolve('axe-core/axe.min.js'), fs.constants.R_OK);
+} catch (e) {
+    lacks(`the tests' packages do not load: ${e.code || 'error'}: ${String(e.message).split('\n')[0]}`);
+}
+JS
+    )
+}
+
+# What stopped npm ci, from the error code npm gives: code, and the path it
+# names if any.
+npm_cause() {
+    case $1 in
+    ECONNREFUSED | ECONNRESET | ENOTFOUND | EAI_AGAIN | ETIMEDOUT | ESOCKETTIMEDOUT | ENETUNREACH | EHOSTUNREACH | \
+        ERR_SOCKET_TIMEOUT | EPROTO | *CERT* | *SSL*)
+        echo "the npm registry $(npm config get registry 2>/dev/null) was not reached ($1);" \
+            "the page's tests need it once, to fetch their packages" ;;
+    E401 | E403) echo "the npm registry refused the packages ($1)" ;;
+    E404 | ETARGET) echo "the npm registry lacks a package that package-lock.json names ($1)" ;;
+    ENOTCACHED) echo "a package is not in npm's cache, and npm is set to stay offline ($1)" ;;
+    EINTEGRITY)
+        echo "a package fetched does not match its integrity value in package-lock.json ($1):" \
+            "the lock file is damaged (git diff package-lock.json), or npm's cache is (npm cache verify)" ;;
+    EACCES | EPERM)
+        echo "no permission to write ${2:-where npm writes} ($1): it, or a folder above it, belongs to" \
+            "another user, as after a run as root" ;;
+    ENOSPC) echo "the disk is full ($1)" ;;
+    EUSAGE) echo "package.json and package-lock.json do not agree ($1)" ;;
+    '') echo "npm gave no error code" ;;
+    *) echo "npm's error code $1" ;;
+    esac
+}
+
+# Removes the folder npm ci filled, and puts the old node_modules back if
+# the script was stopped between taking it away and putting the new one in.
+npm_cleanup() {
+    [[ -n $npm_stage ]] || return 0
+    [[ -e $npm_top/node_modules || ! -e $npm_stage/old ]] || mv "$npm_stage/old" "$npm_top/node_modules" || true
+    rm -rf "$npm_stage" || echo "deps: could not remove $npm_stage" >&2
+    npm_stage=
+}
+
 npm_packages() {
-    local top stamp lock
-    top=$(cd "$(dirname "$0")/.." && pwd)
-    stamp=$top/node_modules/.hslview-lock
-    lock=$(sha256sum "$top/package-lock.json" | cut -d' ' -f1)
-    [[ -f $stamp && $(cat "$stamp") == "$lock" ]] && return 0
+    local stamp lock why log code path
+    stamp=$npm_top/node_modules/.hslview-lock
+    lock=$(sha256sum "$npm_top/package-lock.json" | cut -d' ' -f1)
+    if [[ -f $stamp && $(cat "$stamp") == "$lock" ]]; then
+        why=$(npm_missing) && return 0
+        echo "deps: $why" >&2
+    fi
     echo "deps: npm ci (node_modules from package-lock.json)" >&2
+    trap npm_cleanup EXIT
+    trap 'exit 1' INT TERM HUP
+    if ! mkdir -p "$npm_top/build" || ! npm_stage=$(mktemp -d "$npm_top/build/npm-ci.XXXXXX"); then
+        echo "deps: cannot make a folder for npm ci in $npm_top/build; node_modules is left as it was" >&2
+        return 1
+    fi
+    cp "$npm_top/package.json" "$npm_top/package-lock.json" "$npm_stage/"
+    [[ ! -f $npm_top/.npmrc ]] || cp "$npm_top/.npmrc" "$npm_stage/"
+    log=$npm_stage/npm.log
     # puppeteer-core downloads no browser; the tests use the system's.
-    (cd "$top" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --ignore-scripts --no-audit --no-fund --loglevel=error) ||
-        { echo "deps: npm ci failed; the page's tests need the npm registry once" >&2; return 1; }
-    echo "$lock" > "$stamp"
+    if ! (cd "$npm_stage" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --ignore-scripts --no-audit --no-fund --loglevel=error 2>"$log"); then
+        cat "$log" >&2
+        code=$(sed -n 's/^npm \(ERR!\|error\) code \([A-Za-z0-9_]*\).*/\2/p' "$log" | head -n 1)
+        path=$(sed -n 's/^npm \(ERR!\|error\) path \(.*\)/\2/p' "$log" | head -n 1)
+        echo "deps: npm ci failed: $(npm_cause "$code" "$path"); node_modules is left as it was" >&2
+        return 1
+    fi
+    cat "$log" >&2
+    echo "$lock" > "$npm_stage/node_modules/.hslview-lock"
+    # The old packages aside, the new ones in: two renames in one file system.
+    if [[ -e $npm_top/node_modules || -L $npm_top/node_modules ]] && ! mv "$npm_top/node_modules" "$npm_stage/old"; then
+        echo "deps: cannot move $npm_top/node_modules aside for the new packages; it is left as it was" >&2
+        return 1
+    fi
+    if ! mv "$npm_stage/node_modules" "$npm_top/node_modules"; then
+        echo "deps: cannot put the new packages into $npm_top/node_modules; the old ones are back" >&2
+        return 1
+    fi
+    npm_cleanup
+    why=$(npm_missing) || { echo "deps: npm ci installed node_modules, yet $why" >&2; return 1; }
 }
 
 if ! command -v dpkg-query >/dev/null; then

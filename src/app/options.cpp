@@ -5,7 +5,6 @@
 #include <GL/glut.h>
 
 #include <algorithm>
-#include <climits>
 #include <cstring>
 
 namespace {
@@ -18,14 +17,22 @@ long long side(bool given, unsigned size, long long screen, int otherwise)
 }
 
 // One coordinate of the window's place: the default when not given, else
-// the offset, counted from the far edge of the screen if asked; kept
-// within int.
-int place(bool given, bool from_end, int offset, long long screen, long long size, int otherwise)
+// the offset, counted from the far edge of the screen if asked. A place
+// that would leave the window wholly off the screen on one side puts it
+// against that edge instead, all of it on the screen where it fits; a
+// place partly on the screen stands. No offset, however large, reaches X's
+// 16-bit coordinates, where it would wrap. taken: whether freeglut's place
+// is this one, which holds where the offset counts from the near edge or
+// with the size freeglut took, and the window is partly on the screen.
+long long place(bool given, bool from_end, int offset, long long screen, long long size, bool size_taken,
+                int otherwise, bool& taken)
 {
+    taken = !given;
     if (!given)
         return otherwise;
     const long long p = from_end ? screen - size + offset : offset;
-    return static_cast<int>(std::clamp<long long>(p, INT_MIN, INT_MAX));
+    taken = (!from_end || size_taken) && p < screen && p + size > 0;
+    return p >= screen ? screen - size : p + size <= 0 ? 0 : p;
 }
 
 }  // namespace
@@ -50,9 +57,11 @@ void correct_window(const geometry& g)
     const bool width_right = g.has_width && g.width == w, height_right = g.has_height && g.height == h;
     if (!width_right || !height_right)
         glutInitWindowSize(static_cast<int>(w), static_cast<int>(h));
+    bool x_taken, y_taken;
+    const long long x = place(g.has_x, g.from_right, g.x, sw, w, width_right, start_x, x_taken);
+    const long long y = place(g.has_y, g.from_bottom, g.y, sh, h, height_right, start_y, y_taken);
     // A negative coordinate here leaves the place to the window system, as
     // glutInitWindowPosition does with any.
-    if ((g.has_x && g.from_right && !width_right) || (g.has_y && g.from_bottom && !height_right))
-        glutInitWindowPosition(place(g.has_x, g.from_right, g.x, sw, w, start_x),
-                               place(g.has_y, g.from_bottom, g.y, sh, h, start_y));
+    if (!x_taken || !y_taken)
+        glutInitWindowPosition(static_cast<int>(x), static_cast<int>(y));
 }

@@ -28,11 +28,14 @@ const char* geometry_option(int argc, char** argv);
 
 // After glutInit, requests the window again where freeglut took it wrongly
 // from the option g: a size the option leaves out keeps 800x600, a width or
-// height is kept between 1 pixel and the screen's size, and offsets from
-// the right or bottom count with that size. (freeglut takes a width and a
-// height from every geometry, given or not, limits neither to the screen,
-// and counts offsets from the right and bottom with them; a size beyond the
-// screen opens a window that the GL cannot draw.) Where freeglut took a
-// given size that the screen holds, its request stands, negative offsets
-// and all.
+// height is kept between 1 pixel and the screen's size, offsets from the
+// right or bottom count with that size, and a place that would leave the
+// window wholly off the screen puts it against the edge it lies beyond,
+// all on the screen where it fits. (freeglut takes a width and a height
+// from every geometry, given or not, limits neither to the screen, counts
+// offsets from the right and bottom with them, and hands X any offset, which
+// X's 16-bit coordinates wrap; a size beyond the screen opens a window that
+// the GL cannot draw.) Where freeglut took a given size that the screen
+// holds and a place with part of the window on the screen, its request
+// stands, negative offsets and all.
 void correct_window(const geometry& g);

@@ -86,12 +86,34 @@ TEST(Options, TheWindowAGeometryAsksForMadeSound)
         // start left of the screen, which leaves the place to the window
         // system.
         {"-0-0", {N, N, Y, Y, 0, 0, 0, 0, Y, Y}, 640, 480, {size(800, 600), at(-160, -120)}},
-        // An offset counted from an edge stops at the end of int (--N reads
-        // as N from the right).
-        {"--2147483647+0", {N, N, Y, Y, 0, 0, INT_MAX, 0, Y, N}, 1024, 768, {size(800, 600), at(INT_MAX, 0)}},
-        {"-2147483648-0", {N, N, Y, Y, 0, 0, INT_MIN, 0, Y, Y}, 640, 480, {size(800, 600), at(INT_MIN, -120)}},
+        // A place that leaves the window wholly off the screen: against the
+        // edge it lies beyond, all of it on the screen (1280 - 800, 1024 -
+        // 600), however large the offset (X's coordinates have 16 bits).
+        {"800x600+2147483647+2147483647", {Y, Y, Y, Y, 800, 600, INT_MAX, INT_MAX, N, N}, 1280, 1024, {at(480, 424)}},
+        {"+40000+40000", {N, N, Y, Y, 0, 0, 40000, 40000, N, N}, 1280, 1024, {size(800, 600), at(480, 424)}},
+        {"99999x99999+99999+99999", {Y, Y, Y, Y, 99999, 99999, 99999, 99999, N, N}, 1280, 1024,
+         {size(1280, 1024), at(0, 0)}},
+        {"+40000-40000", {N, N, Y, Y, 0, 0, 40000, -40000, N, Y}, 1280, 1024, {size(800, 600), at(480, 0)}},
+        {"800x600+-40000+-40000", {Y, Y, Y, Y, 800, 600, -40000, -40000, N, N}, 1280, 1024, {at(0, 0)}},
+        // The same counted from an edge, to the ends of int (--N reads as
+        // N from the right): 1024 - 800, and the left edge.
+        {"--2147483647+0", {N, N, Y, Y, 0, 0, INT_MAX, 0, Y, N}, 1024, 768, {size(800, 600), at(224, 0)}},
+        {"-2147483648-0", {N, N, Y, Y, 0, 0, INT_MIN, 0, Y, Y}, 640, 480, {size(800, 600), at(0, -120)}},
+        // One pixel on the screen stands, none is brought in: at each edge,
+        // from either side.
+        {"800x600+1279+1023", {Y, Y, Y, Y, 800, 600, 1279, 1023, N, N}, 1280, 1024, {}},
+        {"800x600+1280+1024", {Y, Y, Y, Y, 800, 600, 1280, 1024, N, N}, 1280, 1024, {at(480, 424)}},
+        {"800x600+-799+-599", {Y, Y, Y, Y, 800, 600, -799, -599, N, N}, 1280, 1024, {}},
+        {"800x600+-800+-600", {Y, Y, Y, Y, 800, 600, -800, -600, N, N}, 1280, 1024, {at(0, 0)}},
+        {"800x600--799--599", {Y, Y, Y, Y, 800, 600, 799, 599, Y, Y}, 1280, 1024, {}},
+        {"800x600--800--600", {Y, Y, Y, Y, 800, 600, 800, 600, Y, Y}, 1280, 1024, {at(480, 424)}},
+        {"800x600-1279-1023", {Y, Y, Y, Y, 800, 600, -1279, -1023, Y, Y}, 1280, 1024, {}},
+        {"800x600-1280-1024", {Y, Y, Y, Y, 800, 600, -1280, -1024, Y, Y}, 1280, 1024, {at(0, 0)}},
+        // A window wider than the screen, beyond its right edge: its own
+        // right edge at the screen's (640 - 800).
+        {"+5000+0", {N, N, Y, Y, 0, 0, 5000, 0, N, N}, 640, 480, {size(800, 600), at(-160, 0)}},
         // Sizes the screen holds stand as freeglut took them, with their
-        // place, also one that lies off the screen.
+        // place, also one that lies partly off the screen.
         {"5000x5000+0+0", {Y, Y, Y, Y, 5000, 5000, 0, 0, N, N}, 5120, 5120, {}},
         {"700x500+0+0", {Y, Y, Y, Y, 700, 500, 0, 0, N, N}, 1024, 768, {}},
         {"1x1", {Y, Y, N, N, 1, 1, 0, 0, N, N}, 1024, 768, {}},

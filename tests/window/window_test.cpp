@@ -415,13 +415,15 @@ TEST_F(Viewer, GlyphCaptureReadsEachGlyphAtItsRasterPosition)
 // The viewer in a server whose screen has the given size, started with args.
 class Placed : public Viewer {
 protected:
-    ::testing::AssertionResult start_on(const std::string& screen, const std::vector<std::string>& args)
+    // With wm, the test is the window manager and puts the window there.
+    ::testing::AssertionResult start_on(const std::string& screen, const std::vector<std::string>& args,
+                                        const xw::placement* wm = nullptr)
     {
         v = std::make_unique<xw::viewer>();
         std::string why;
         if (!xw::start_server(v->x, why, screen))
             return ::testing::AssertionFailure() << why;
-        if (!xw::start_viewer_in(v->x, v->proc, v->win, why, args))
+        if (!xw::start_viewer_in(v->x, v->proc, v->win, why, args, wm))
             return ::testing::AssertionFailure() << why;
         if (!xw::watch(v->x, v->win, v->drawing))
             return ::testing::AssertionFailure() << "Xvfb has no Damage extension";
@@ -451,7 +453,9 @@ struct placecase {
 // On the 1280x1024 screen unless it says otherwise. A geometry without a
 // size keeps 800x600; a size is limited to 1 pixel and the screen; an
 // offset from the right or bottom counts with that size (1280 - 800 - 100,
-// 1024 - 600 - 100).
+// 1024 - 600 - 100); a place with none of the window on the screen is
+// against the edge it lies beyond (1280 - 800, 1024 - 600), also past what
+// X's 16-bit coordinates hold.
 const placecase placecases[] = {
     {"PositionOnly", "+5+5", "1280x1024", 5, 5, 800, 600, true},
     {"FromTheBottomRight", "-100-100", "1280x1024", 380, 324, 800, 600, true},
@@ -466,12 +470,19 @@ const placecase placecases[] = {
     {"LargerThanTheScreen", "5000x5000+0+0", "1280x1024", 0, 0, 1280, 1024, true},
     {"LargerThanASmallScreen", "900x700+0+0", "640x480", 0, 0, 640, 480, true},
     {"ZeroSize", "0x0", "1280x1024", 100, 100, 1, 1, true},
+    {"PastTheEndOfInt", "800x600+2147483647+2147483647", "1280x1024", 480, 424, 800, 600, true},
+    {"PastTheBottomRight", "+40000+40000", "1280x1024", 480, 424, 800, 600, true},
+    {"TooLargeAndPastTheBottomRight", "99999x99999+99999+99999", "1280x1024", 0, 0, 1280, 1024, true},
+    {"PastTheTopRight", "+40000-40000", "1280x1024", 480, 0, 800, 600, true},
+    {"PastTheTopLeft", "800x600+-40000+-40000", "1280x1024", 0, 0, 800, 600, true},
+    {"JustOffTheRight", "800x600+1280+0", "1280x1024", 480, 0, 800, 600, true},
     // As they always were.
     {"Sized", "700x500+0+0", "1280x1024", 0, 0, 700, 500, true},
     {"OnePixel", "1x1", "1280x1024", 100, 100, 1, 1, true},
     {"LargeOnALargeScreen", "5000x5000+0+0", "5120x5120", 0, 0, 5000, 5000, false},
     {"PartlyOffTheLeft", "700x500+-50+10", "1280x1024", -50, 10, 700, 500, false},
     {"FromTheRightPastTheLeft", "800x600-600+0", "1280x1024", -120, 0, 800, 600, false},
+    {"OnePixelOnTheScreen", "800x600+1279+1023", "1280x1024", 1279, 1023, 800, 600, false},
 };
 
 void PrintTo(const placecase& c, std::ostream* os)
@@ -512,7 +523,7 @@ INSTANTIATE_TEST_SUITE_P(Options, Geometry, ::testing::ValuesIn(placecases),
 enum class hiding {
     moved_off,    // moved off the screen, to (3000, 3000)
     covered,      // covered completely by another window
-    started_off,  // opened off the screen with -geometry 800x600+5000+5000
+    started_off,  // put off the screen, at (5000, 5000), by the window manager as it opens
 };
 
 struct hidecase {
@@ -546,11 +557,14 @@ class Hidden : public Placed, public ::testing::WithParamInterface<hidecase> {};
 TEST_P(Hidden, NoCpuWhileHiddenAndOneRightFrameWhenBack)
 {
     const hidecase& c = GetParam();
-    std::vector<std::string> args;
-    if (c.how == hiding::started_off)
-        args = {"-geometry", "800x600+5000+5000"};
-    ASSERT_TRUE(start_on("1024x768", args));
+    const xw::placement off{5000, 5000};
+    ASSERT_TRUE(start_on("1024x768", {}, c.how == hiding::started_off ? &off : nullptr));
     Display* dpy = v->x.dpy;
+    if (c.how == hiding::started_off) {
+        XWindowAttributes wa;
+        ASSERT_TRUE(XGetWindowAttributes(dpy, v->win, &wa));
+        ASSERT_EQ(std::pair(wa.x, wa.y), std::pair(off.x, off.y)) << "the window did not open where it was put";
+    }
     Window cover = 0;
     if (c.how == hiding::moved_off) {
         XMoveWindow(dpy, v->win, 3000, 3000);

@@ -310,10 +310,36 @@ bool wait_woken(const server& s, pid_t pid, const cpu& before)
     return wait_quiet(s, pid);
 }
 
-Window find_window(const server& s, const char* title)
+namespace {
+
+// Answers the requests of windows that a window manager gets: a window
+// that maps is moved to wm first; one that asks for a new size or place
+// gets its size.
+void manage(const server& s, const placement& wm)
+{
+    XEvent e;
+    while (XCheckTypedEvent(s.dpy, ConfigureRequest, &e)) {
+        const XConfigureRequestEvent& r = e.xconfigurerequest;
+        XWindowChanges c{};
+        c.width = r.width;
+        c.height = r.height;
+        XConfigureWindow(s.dpy, r.window, r.value_mask & (CWWidth | CWHeight), &c);
+    }
+    while (XCheckTypedEvent(s.dpy, MapRequest, &e)) {
+        XMoveWindow(s.dpy, e.xmaprequest.window, wm.x, wm.y);
+        XMapWindow(s.dpy, e.xmaprequest.window);
+    }
+    XFlush(s.dpy);
+}
+
+}  // namespace
+
+Window find_window(const server& s, const char* title, const placement* wm)
 {
     const auto end = deadline(patience);
     for (;;) {
+        if (wm)
+            manage(s, *wm);
         Window root, parent, *kids = nullptr;
         unsigned n = 0;
         Window found = 0;
@@ -499,15 +525,27 @@ long long drawn(const server& s, damage& d)
 // The viewer -----------------------------------------------------------------
 
 bool start_viewer_in(const server& s, process& proc, Window& win, std::string& why,
-                     const std::vector<std::string>& args)
+                     const std::vector<std::string>& args, const placement* wm)
 {
     std::vector<std::string> argv = {HSLVIEW_BINARY};
     argv.insert(argv.end(), args.begin(), args.end());
+    // The window manager's part: the requests to map and configure the
+    // root's children come to this connection instead of being carried out.
+    const Window root = DefaultRootWindow(s.dpy);
+    if (wm) {
+        XSelectInput(s.dpy, root, SubstructureRedirectMask);
+        XSync(s.dpy, False);
+    }
     // Mesa's driver is unloaded before the leak check and leaves a report
     // that cannot be told apart from a leak: no leak check for the viewer.
-    if (!launch(proc, argv, {display_env(s), "ASAN_OPTIONS=detect_leaks=0"}, why))
+    const bool launched = launch(proc, argv, {display_env(s), "ASAN_OPTIONS=detect_leaks=0"}, why);
+    win = launched ? find_window(s, "HSL color model", wm) : 0;
+    if (wm) {
+        XSelectInput(s.dpy, root, NoEventMask);
+        XSync(s.dpy, False);
+    }
+    if (!launched)
         return false;
-    win = find_window(s, "HSL color model");
     if (!win) {
         wait_exit(proc, 0);
         why = "no window \"HSL color model\" appeared; stderr: " + proc.errtext;

@@ -79,8 +79,16 @@ bool wait_quiet(const server& s, pid_t pid);
 // Waits until the process has run since before was taken, then until quiet.
 bool wait_woken(const server& s, pid_t pid, const cpu& before);
 
+// Where a window manager puts a window as it maps, whatever the window
+// asked for: off the screen too, as one may.
+struct placement {
+    int x, y;
+};
+
 // The viewable top-level window with this title, or 0 after patience.
-Window find_window(const server& s, const char* title);
+// With wm, while it waits it answers the requests that the window manager
+// answers, whose part start_viewer_in gives the test's connection.
+Window find_window(const server& s, const char* title, const placement* wm = nullptr);
 
 // Sends key presses and releases through XTest, in order, and waits until
 // the server has taken them. keys is a list of words separated by spaces:
@@ -121,9 +129,10 @@ bool start_viewer(viewer& v, std::string& why);
 // of them are queued before it next looks at its events.
 bool press(viewer& v, const std::string& keys, bool held, std::string& why);
 // The same without the server: the viewer in s, already running; args go
-// on its command line.
+// on its command line. With wm, the test is the window manager while the
+// window opens, and puts it there.
 bool start_viewer_in(const server& s, process& proc, Window& win, std::string& why,
-                     const std::vector<std::string>& args = {});
+                     const std::vector<std::string>& args = {}, const placement* wm = nullptr);
 
 // The 9x15 font as the real freeglut draws it, taken from the glyph
 // helper's window in s: 256 glyphs in the layout of softgl's font table.
