@@ -2,6 +2,7 @@
 # links hslcore against the real GL and GLUT, the web page's compiles it
 # with softgl into one WebAssembly module.
 set(hslcore_sources
+  app/geometry.cpp
   app/keys.cpp
   app/options.cpp
   app/redraw.cpp
