@@ -7,6 +7,8 @@
 # make font   softgl's 9x15 font table, src/softgl/font9x15.cpp, taken anew
 #             from the real freeglut in Xvfb
 # make web    build the web page build/web/index.html (WebAssembly)
+# make windows  cross-build the program for Windows, and its download
+#             build/windows/packaging/windows/hslview-*-windows-x86_64.zip
 
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 
@@ -28,7 +30,7 @@ tests := -DHSLVIEW_TESTS=ON -DHSLVIEW_WERROR=ON -DHSLVIEW_WEB_PAGE=$(web_page)
 configure-test = $(call configure,build/test,-DCMAKE_BUILD_TYPE=RelWithDebInfo -DHSLVIEW_SANITIZE=ON $(tests))
 unit_tests := -LE 'window|web|package'
 
-.PHONY: run test bench release package screenshots font web test-build test-gcc test-clang
+.PHONY: run test bench release package screenshots font web windows test-build test-gcc test-clang
 
 release:
 	scripts/deps.sh run
@@ -82,6 +84,20 @@ endef
 web:
 	scripts/deps.sh web
 	$(build-web)
+
+# The Windows build, cross-compiled with mingw-w64 against freeglut built
+# from Debian's source package (packaging/windows).
+windows_freeglut := $(CURDIR)/build/windows-freeglut
+define build-windows
+	packaging/windows/freeglut.sh $(windows_freeglut)
+	$(call configure,build/windows,-DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/packaging/windows/mingw-w64-x86_64.cmake \
+		-DCMAKE_BUILD_TYPE=Release -DFreeGLUT_DIR=$(windows_freeglut)/install/lib/cmake/FreeGLUT $(1))
+	cmake --build build/windows -j $(JOBS)
+endef
+
+windows:
+	scripts/deps.sh windows
+	$(build-windows)
 
 package: release
 	scripts/deps.sh package
