@@ -9,6 +9,8 @@
 # make web    build the web page build/web/index.html (WebAssembly)
 # make angles  the page's table of cosines and sines, web/angles.h, taken
 #             anew from this system's C library
+# make windows  cross-build the program for Windows, and its download
+#             build/windows/packaging/windows/hslview-*-windows-x86_64.zip
 
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 # make test builds three trees side by side: each takes a third of the
@@ -33,7 +35,7 @@ tests := -DHSLVIEW_TESTS=ON -DHSLVIEW_WERROR=ON -DHSLVIEW_WEB_PAGE=$(web_page)
 configure-test = $(call configure,build/test,-DCMAKE_BUILD_TYPE=RelWithDebInfo -DHSLVIEW_SANITIZE=ON $(tests))
 unit_tests := -LE 'window|web|package'
 
-.PHONY: run test bench release package screenshots font angles web test-build test-gcc test-clang
+.PHONY: run test bench release package screenshots font angles web windows test-build test-gcc test-clang
 
 release:
 	scripts/deps.sh run
@@ -87,6 +89,20 @@ endef
 web:
 	scripts/deps.sh web
 	$(build-web)
+
+# The Windows build, cross-compiled with mingw-w64 against freeglut built
+# from Debian's source package (packaging/windows).
+windows_freeglut := $(CURDIR)/build/windows-freeglut
+define build-windows
+	packaging/windows/freeglut.sh $(windows_freeglut)
+	$(call configure,build/windows,-DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/packaging/windows/mingw-w64-x86_64.cmake \
+		-DCMAKE_BUILD_TYPE=Release -DFreeGLUT_DIR=$(windows_freeglut)/install/lib/cmake/FreeGLUT $(1))
+	cmake --build build/windows -j $(JOBS)
+endef
+
+windows:
+	scripts/deps.sh windows
+	$(build-windows)
 
 package: release
 	scripts/deps.sh package

@@ -2,7 +2,7 @@
 # Makes sure the Debian packages a make target needs are installed, and for
 # the page's tests and benchmark the npm packages of package-lock.json in
 # node_modules.
-#   scripts/deps.sh run|test|bench|package|web
+#   scripts/deps.sh run|test|bench|package|web|windows
 # As root, installs the missing Debian packages with apt-get; otherwise
 # names them and the commands that install them, as root or with sudo, and
 # fails. The npm packages need no root: npm ci puts them into node_modules
@@ -22,6 +22,12 @@ web=(cmake make libgl-dev freeglut3-dev clang lld wasi-libc libc++-dev-wasm32 li
 # the page's tests and its benchmark: Debian's Chromium and Firefox ESR,
 # driven by puppeteer-core under Node.js (see node below)
 browser=(chromium firefox-esr)
+# The Windows build: mingw-w64's GCC for 64-bit Windows and its runtime;
+# freeglut from Debian's source package, which apt-get source fetches with
+# the archive's key and dpkg-source unpacks. The window tests also run it
+# in wine.
+windows=(g++-mingw-w64-x86-64 mingw-w64-x86-64-dev cmake make dpkg-dev debian-archive-keyring)
+wine=(wine wine64 xvfb)
 
 node=0
 case "${1:-}" in
@@ -30,8 +36,10 @@ test) want=("${build[@]}" "${tests[@]}" "${web[@]}" "${browser[@]}"); node=1 ;;
 bench) want=("${build[@]}" "${bench[@]}" "${web[@]}" "${browser[@]}"); node=1 ;;
 package) want=("${build[@]}" "${package[@]}") ;;
 web) want=("${web[@]}") ;;
-*) echo "usage: $0 run|test|bench|package|web" >&2; exit 2 ;;
+windows) want=("${windows[@]}") ;;
+*) echo "usage: $0 run|test|bench|package|web|windows" >&2; exit 2 ;;
 esac
+[[ $1 != test ]] || want+=("${windows[@]}" "${wine[@]}")
 
 # The npm packages, as package-lock.json pins them, into node_modules at the
 # top of the tree; npm ci again when the lock file changed since, or when a

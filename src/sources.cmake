@@ -3,6 +3,7 @@
 # with softgl into one WebAssembly module.
 set(hslcore_sources
   app/display.cpp
+  app/geometry.cpp
   app/keys.cpp
   app/options.cpp
   app/picture.cpp

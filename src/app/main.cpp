@@ -1,26 +1,40 @@
 // hslview: an interactive viewer of the HSL colour solid.
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
 
+#include <cstdio>
+#endif
+
+#include "app/geometry.h"
 #include "app/window.h"
 
+#ifdef _WIN32
 namespace {
 
-// Reads a window geometry with Xlib's parser, the one freeglut reads its
-// -geometry option with, so that both see the same parts.
-geometry read_geometry(const char* text)
+// A window program has no standard error of its own unless its starter
+// gave it one (a pipe, a file): started from a console, it writes into that
+// console; started from the desktop, nowhere. Either way the bytes are
+// those of every other system, "\n" not turned into "\r\n".
+void take_stderr()
 {
-    int x = 0, y = 0;
-    unsigned width = 0, height = 0;
-    const int parts = XParseGeometry(text, &x, &y, &width, &height);
-    const auto has = [parts](int part) { return (parts & part) != 0; };
-    return {has(WidthValue), has(HeightValue), has(XValue), has(YValue), width, height, x, y,
-            has(XNegative), has(YNegative)};
+    const HANDLE h = GetStdHandle(STD_ERROR_HANDLE);
+    if ((h == nullptr || h == INVALID_HANDLE_VALUE) && AttachConsole(ATTACH_PARENT_PROCESS))
+        std::freopen("CONOUT$", "w", stderr);
+    _setmode(_fileno(stderr), _O_BINARY);
 }
 
 }  // namespace
+#endif
 
+// The -geometry option is read by the program's own parser, which follows
+// the rules of Xlib's, the one freeglut reads the option with on X: so both
+// see the same parts, on X and on Windows alike.
 int main(int argc, char** argv)
 {
-    run(&argc, argv, read_geometry);
+#ifdef _WIN32
+    take_stderr();
+#endif
+    run(&argc, argv, parse_geometry);
 }

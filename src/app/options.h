@@ -19,7 +19,8 @@ struct geometry {
 };
 
 // Reads a geometry string as the window system does. The desktop program
-// supplies Xlib's parser; a build without X has no window options.
+// supplies its own parser with Xlib's rules (app/geometry.h); a build
+// without a reader has no window options.
 using geometry_reader = geometry (*)(const char* text);
 
 // The value of the last -geometry option, found as glutInit finds it:

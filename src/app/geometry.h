@@ -1,0 +1,19 @@
+// The window geometry string of the -geometry option, read by the
+// program itself, the same on every system.
+#pragma once
+
+#include "app/options.h"
+
+// Reads "[=][WIDTH][{x|X}HEIGHT][{+|-}X[{+|-}Y]]" by the rules of Xlib's
+// XParseGeometry, part for part:
+// - a width is there unless the string (after an optional leading '=')
+//   starts with '+', '-' or a lower-case 'x'; a height follows 'x' or 'X';
+//   an offset follows '+' or '-', a second one only after a first;
+// - each number may have a sign of its own after its separator ("x-5",
+//   "+-5"), and its digits are added up in 32-bit arithmetic that wraps;
+//   '-' before an offset makes it count from the far edge and negates it;
+// - a part announced but with neither a sign nor a digit after it, or
+//   anything left over, makes the whole string give nothing; so do the null
+//   pointer and "". A sign alone reads as 0 ("x-" is height 0).
+// Parts the string does not give read as false and 0.
+geometry parse_geometry(const char* text);
