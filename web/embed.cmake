@@ -1,9 +1,10 @@
-# Writes the page's files: index.html, page.js, tool.js, style.css and icon.png as
-# they are, and the WebAssembly module as base64 in hslview.wasm.js, which
-# index.html loads with a plain script tag (that works from file:// too).
-#   cmake -DWASM=hslview.wasm -DSRC=web -DOUT=build/web -P embed.cmake
+# Writes the page's files (FILES, a list: index.html, its scripts, its style
+# sheet and icon) as they are, and the WebAssembly module as base64 in
+# hslview.wasm.js, which index.html loads with a plain script tag (that
+# works from file:// too).
+#   cmake -DWASM=hslview.wasm -DSRC=web -DOUT=build/web "-DFILES=index.html;..." -P embed.cmake
 file(MAKE_DIRECTORY ${OUT})
-foreach(f index.html page.js tool.js style.css icon.png)
+foreach(f ${FILES})
   configure_file(${SRC}/${f} ${OUT}/${f} COPYONLY)
 endforeach()
 execute_process(COMMAND base64 -w 0 ${WASM} OUTPUT_VARIABLE b64 RESULT_VARIABLE rc)

@@ -1,0 +1,59 @@
+// Where a colour lies: a colour typed or picked is marked over the picture
+// where the viewer projects its point, dashed where something nearer covers
+// it or it lies inside the solid, and said in words.
+(function () {
+    'use strict';
+
+    const viewer = window.hslview;
+    const { width, height } = viewer.size;
+    const colours = window.hslviewColour;
+    const marker = document.getElementById('marker');
+    const finder = document.getElementById('finder');
+    const find = document.getElementById('find');
+    const pick = document.getElementById('pick');
+    const found = document.getElementById('found');
+
+    let target = null;  // { given, h, s, l }
+
+    function show() {
+        if (!target || !viewer.exports || viewer.frames === 0) {
+            marker.hidden = true;
+            return;
+        }
+        const { x, y, on, hidden } = viewer.place(target.h, target.s, target.l);
+        marker.hidden = false;
+        marker.style.left = ((x + 0.5) * 100 / width) + '%';
+        marker.style.top = ((y + 0.5) * 100 / height) + '%';
+        marker.className = hidden ? 'behind' : '';
+        marker.dataset.x = x;
+        marker.dataset.y = y;
+        marker.dataset.hidden = hidden ? 'true' : 'false';
+        const where = !on ? 'hidden inside the solid' : hidden ? 'hidden behind the solid' : 'in view';
+        found.className = '';
+        found.textContent = target.given + ' is ' + colours.hslText(target.h, target.s, target.l) + ': ' + where +
+            ' at (' + x + ', ' + y + ').';
+    }
+
+    function findColour(text) {
+        const c = colours.parse(text);
+        if (!c) {
+            found.className = 'error';
+            found.textContent = '“' + text.trim() + '” is not a colour: try #ff0000, rgb(255 0 0), hsl(0 100% 50%) or red.';
+            return;
+        }
+        target = { given: text.trim(), h: c.h, s: c.s, l: c.l };
+        show();
+    }
+
+    finder.addEventListener('submit', (e) => {
+        e.preventDefault();
+        findColour(find.value);
+    });
+    find.addEventListener('change', () => findColour(find.value));
+    pick.addEventListener('input', () => {
+        find.value = pick.value;
+        findColour(pick.value);
+    });
+
+    viewer.on('frame', show);
+})();
