@@ -13,7 +13,7 @@
     const pick = document.getElementById('pick');
     const found = document.getElementById('found');
 
-    let target = null;  // { given, h, s, l }
+    let target = null;  // { given, h, s, l, alpha }, null if none
 
     function show() {
         if (!target || !viewer.exports || viewer.frames === 0) {
@@ -29,19 +29,27 @@
         marker.dataset.y = y;
         marker.dataset.hidden = hidden ? 'true' : 'false';
         const where = !on ? 'hidden inside the solid' : hidden ? 'hidden behind the solid' : 'in view';
+        // The solid holds opaque colours only.
+        const alpha = target.alpha < 1
+            ? ' Its alpha ' + Math.round(target.alpha * 1000) / 1000 + ' is set aside: the solid holds opaque colours.'
+            : '';
         found.className = '';
         found.textContent = target.given + ' is ' + colours.hslText(target.h, target.s, target.l) + ': ' + where +
-            ' at (' + x + ', ' + y + ').';
+            ' at (' + x + ', ' + y + ').' + alpha;
     }
 
+    // A colour that cannot be read leaves nothing found: no marker, and no
+    // earlier colour that a later frame would bring back.
     function findColour(text) {
         const c = colours.parse(text);
-        if (!c) {
+        if (c.error) {
+            target = null;
+            marker.hidden = true;
             found.className = 'error';
-            found.textContent = '“' + text.trim() + '” is not a colour: try #ff0000, rgb(255 0 0), hsl(0 100% 50%) or red.';
+            found.textContent = c.error;
             return;
         }
-        target = { given: text.trim(), h: c.h, s: c.s, l: c.l };
+        target = { given: text.trim(), h: c.h, s: c.s, l: c.l, alpha: c.alpha };
         show();
     }
 

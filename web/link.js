@@ -29,11 +29,12 @@
         return parts.join('&');
     }
 
-    // The link's view: angles and modes, and the parts left out, each with
-    // why.
+    // The link's view: angles and modes; the parts left out, each with
+    // why; and the names given more than once, with how often.
     function parse(hash) {
         const want = { tilt: defaults.tilt, azimuth: defaults.azimuth, modes: [] };
         const ignored = [];
+        const given = new Map();
         for (const part of hash.replace(/^#/, '').split('&')) {
             if (part === '')
                 continue;
@@ -47,26 +48,56 @@
             const name = eq < 0 ? text : text.slice(0, eq);
             const value = eq < 0 ? null : text.slice(eq + 1);
             if (own(limits, name) && value !== null) {
-                if (!/^\d+$/.test(value))
-                    ignored.push(text + ' (not a whole number)');
-                else if (Number(value) > limits[name])
-                    ignored.push(text + ' (out of range 0..' + limits[name] + ')');
-                else
-                    want[name] = Number(value);
+                if (!/^\d+$/.test(value)) {
+                    ignored.push({ text, why: 'not a whole number' });
+                    continue;
+                }
+                if (Number(value) > limits[name]) {
+                    ignored.push({ text, why: 'out of range 0..' + limits[name] });
+                    continue;
+                }
+                want[name] = Number(value);
             } else if (own(modes, name) && value === null) {
                 if (!want.modes.includes(name))
                     want.modes.push(name);
             } else {
-                ignored.push(text + ' (unknown)');
+                ignored.push({ text, why: 'unknown' });
+                continue;
             }
+            given.set(name, (given.get(name) || 0) + 1);
         }
-        return { want, ignored };
+        const repeated = [];
+        for (const [name, times] of given)
+            if (times > 1)
+                repeated.push({ name, times });
+        return { want, ignored, repeated };
+    }
+
+    // What the status line says of a link's parts: at most noteParts of the
+    // parts left out, each cut to partLength characters, and how many more
+    // there were; the names given more than once. Empty if nothing.
+    const noteParts = 5, partLength = 32;
+
+    function noteOf({ ignored, repeated }) {
+        const out = [];
+        if (ignored.length) {
+            const cut = (text) => text.length > partLength ? text.slice(0, partLength) + '…' : text;
+            const named = ignored.slice(0, noteParts).map((p) => cut(p.text) + ' (' + p.why + ')');
+            if (ignored.length > noteParts)
+                named.push('and ' + (ignored.length - noteParts) + ' more');
+            out.push('Ignored in the link: ' + named.join('; ') + '.');
+        }
+        for (const { name, times } of repeated)
+            out.push(name + ' given ' + (times === 2 ? 'twice' : times + ' times') +
+                     (own(limits, name) ? '; the last one holds.' : '.'));
+        return out.join(' ');
     }
 
     // The keys that take the viewer's view to the link's, the angles the
-    // short way round.
+    // short way round; what the link left out said at once.
     function apply(hash) {
-        const { want, ignored } = parse(hash);
+        const parsed = parse(hash);
+        const { want } = parsed;
         const v = viewer.view;
         for (const name of Object.keys(modes)) {
             const { on, keys } = modes[name];
@@ -80,8 +111,9 @@
         const t = want.tilt - v.tilt;
         for (let i = 0; i < Math.abs(t); ++i)
             viewer.press(true, t > 0 ? codes.up : codes.down);
-        if (ignored.length)
-            viewer.note('Ignored in the link: ' + ignored.join('; ') + '.');
+        const note = noteOf(parsed);
+        if (note)
+            viewer.note(note);
     }
 
     // The link of the first start's view; a restart starts in the default
@@ -96,7 +128,7 @@
 
     // A link opened on the open page, or the address's fragment edited.
     window.addEventListener('hashchange', () => {
-        if (viewer.view && !viewer.stopped && viewer.frames > 0 && location.hash !== '#' + fragment(viewer.view))
+        if (viewer.view && !viewer.stopped && location.hash !== '#' + fragment(viewer.view))
             apply(location.hash);
     });
 
@@ -146,6 +178,6 @@
 
     // For the page's other tools: the view's link as it is now, whether or
     // not the address has caught up with it yet.
-    viewer.link = { fragment, parse, flush,
+    viewer.link = { fragment, parse, noteOf, flush,
                     now: () => location.href.replace(/#.*$/, '') + '#' + fragment(viewer.view) };
 })();

@@ -6,17 +6,28 @@
     const viewer = window.hslview;
     const canvas = document.getElementById('view');
 
+    // The clipboard where the page may use it; else the older way, through
+    // a selected field, which takes the focus for a moment: it goes back
+    // to where it was.
     function copyText(text) {
         if (navigator.clipboard && window.isSecureContext)
             return navigator.clipboard.writeText(text);
         return new Promise((resolve, reject) => {
+            const focused = document.activeElement;
             const field = document.createElement('textarea');
             field.value = text;
             field.className = 'offscreen';
             document.body.appendChild(field);
             field.select();
-            const ok = document.execCommand('copy');
+            let ok = false;
+            try {
+                ok = document.execCommand('copy');
+            } catch (e) {
+                // refused
+            }
             field.remove();
+            if (focused && focused !== document.body)
+                focused.focus({ preventScroll: true });
             (ok ? resolve : reject)(new Error('copy refused'));
         });
     }
@@ -37,17 +48,51 @@
         return 'hslview-' + viewer.link.fragment(v).replace(/&/g, '-').replace(/=/g, '') + '.png';
     }
 
+    // Whether this page may start a download: a page in a sandboxed frame
+    // may not unless the frame allows downloads. Where the frame cannot be
+    // seen (another site's page holds it), null: not known.
+    function downloads() {
+        if (window.top === window)
+            return true;
+        let frame = null;
+        try {
+            frame = window.frameElement;
+        } catch (e) {
+            // another site's frame
+        }
+        if (!frame)
+            return null;
+        return !frame.hasAttribute('sandbox') || frame.sandbox.contains('allow-downloads');
+    }
+
     document.getElementById('save').addEventListener('click', () => {
         if (!viewer.exports)
             return;
         const name = fileName(viewer.view);
+        const allowed = downloads();
+        if (allowed === false) {
+            viewer.say('The browser does not let this page save files here (it is in a frame without ' +
+                       'downloads): open the page on its own to save the picture.');
+            return;
+        }
         canvas.toBlob((blob) => {
+            if (!blob) {
+                viewer.say('The browser refused to make a PNG file of the picture.');
+                return;
+            }
             const url = URL.createObjectURL(blob);
             const a = document.createElement('a');
             a.href = url;
             a.download = name;
             document.body.appendChild(a);
-            a.click();
+            try {
+                a.click();
+                viewer.say(allowed ? 'The picture goes to the browser to save as ' + name + '.'
+                                   : 'Asked the browser to save the picture as ' + name + '; in a frame of ' +
+                                     'another site it may refuse without a word: then open the page on its own.');
+            } catch (e) {
+                viewer.say('The browser refused to save the picture: ' + e.message);
+            }
             a.remove();
             setTimeout(() => URL.revokeObjectURL(url), 60000);
         }, 'image/png');
