@@ -185,9 +185,9 @@
 
     const hueUnits = { '': 1, deg: 1, grad: 0.9, rad: 180 / Math.PI, turn: 360 };
 
-    // A channel, saturation or lightness as a fraction, or null if its unit
-    // does not fit: percentages, or numbers scaled by full (none if
-    // numbers do not fit).
+    // A channel, saturation, lightness or alpha as a fraction, or null if
+    // its unit does not fit: percentages, or numbers scaled by full (0: no
+    // numbers).
     function fraction(t, full) {
         if (t.unit === '%')
             return t.value / 100;
@@ -196,9 +196,10 @@
         return null;
     }
 
-    // What text is, as a colour: { h, s, l, alpha } with the hue in degrees
-    // [0, 360), saturation, lightness and alpha in [0, 1]; or { error }
-    // saying what could not be read.
+    // What text is, as a colour: { h, s, l, alpha, held } with the hue in
+    // degrees [0, 360), saturation, lightness and alpha in [0, 1], and held
+    // true if an hsl() saturation past 100% or lightness outside 0..100%
+    // was held to those; or { error } saying what could not be read.
     function parse(input) {
         if (input.length > maxLength)
             return { error: 'A colour has at most ' + maxLength + ' characters; this has ' + input.length + '.' };
@@ -267,17 +268,24 @@
             return opaque(...channels.map((v) => clamp(v, 0, 1)), alpha);
         }
         const per = Object.prototype.hasOwnProperty.call(hueUnits, a.unit) ? hueUnits[a.unit] : null;
-        const s = fraction(b, args.commas ? 0 : 100), l = fraction(c, args.commas ? 0 : 100);
+        // Saturation and lightness as percentages only: as plain numbers
+        // browsers differ on whether they are held to 0..100.
+        const s = fraction(b, 0), l = fraction(c, 0);
         if (per === null || s === null || l === null)
             return { error: quote(given) + ' is not a colour: hsl() takes a hue (a number, or in deg, grad, ' +
                             'rad or turn) and saturation and lightness as percentages.' };
         const h = ((a.value * per) % 360 + 360) % 360;
-        return { h: h === 360 ? 0 : h, s: clamp(s, 0, 1), l: clamp(l, 0, 1), alpha };
+        // The solid holds nothing more saturated than its shell.
+        const held = s > 1 || l < 0 || l > 1;
+        return { h: h === 360 ? 0 : h, s: clamp(s, 0, 1), l: clamp(l, 0, 1), alpha, held };
     }
 
     function opaque(r, g, b, alpha) {
-        return { ...rgbToHsl(r, g, b), alpha };
+        return { ...rgbToHsl(r, g, b), alpha, held: false };
     }
 
-    window.hslviewColour = { parse, maxLength, hslText, hex, rgbToHsl };
+    // The named colours it knows, for whoever checks them.
+    const names = () => Array.from(named.keys());
+
+    window.hslviewColour = { parse, maxLength, names, hslText, hex, rgbToHsl };
 })();

@@ -13,7 +13,7 @@
     const pick = document.getElementById('pick');
     const found = document.getElementById('found');
 
-    let target = null;  // { given, h, s, l, alpha }, null if none
+    let target = null;  // { given, h, s, l, alpha, held }, null if none
 
     function show() {
         if (!target || !viewer.exports || viewer.frames === 0) {
@@ -33,9 +33,10 @@
         const alpha = target.alpha < 1
             ? ' Its alpha ' + Math.round(target.alpha * 1000) / 1000 + ' is set aside: the solid holds opaque colours.'
             : '';
+        const held = target.held ? ' Saturation and lightness are held to 0..100%, as the solid holds them.' : '';
         found.className = '';
         found.textContent = target.given + ' is ' + colours.hslText(target.h, target.s, target.l) + ': ' + where +
-            ' at (' + x + ', ' + y + ').' + alpha;
+            ' at (' + x + ', ' + y + ').' + held + alpha;
     }
 
     // A colour that cannot be read leaves nothing found: no marker, and no
@@ -49,7 +50,7 @@
             found.textContent = c.error;
             return;
         }
-        target = { given: text.trim(), h: c.h, s: c.s, l: c.l, alpha: c.alpha };
+        target = { given: text.trim(), ...c };
         show();
     }
 

@@ -480,7 +480,7 @@ test('after ESC or q the page offers Restart, which starts the viewer anew', asy
 // say and, where it is worked out by hand, the marker's pixel.
 const FOUND = [
     // Saturation past 100% is held at 100%: red, on the shell's red corner.
-    ['hsl(0 150% 50%)', [], 'hsl(0 100% 50%): in view', project(0.5, 0.5, 0)],
+    ['hsl(0 150% 50%)', [], 'hsl(0 100% 50%): in view', project(0.5, 0.5, 0), 'held to 0..100%'],
     // A hue below 0 is named as the hue it is, halfway from magenta to red.
     ['hsl(-30 100% 50%)', [], 'hsl(330 100% 50%): in view', project(0.375, 0.5, Math.sqrt(3) / 8)],
     // In Tree the six pages meet on the lightness axis: a grey lies on
