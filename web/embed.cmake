@@ -1,8 +1,8 @@
-# Writes the page's files (FILES, separated by commas) as they are, and
-# the WebAssembly module as base64 in hslview.wasm.js, which index.html
-# loads with a plain script tag (that works from file:// too).
-#   cmake -DWASM=hslview.wasm -DSRC=web -DOUT=build/web -DFILES=index.html,... -P embed.cmake
-string(REPLACE "," ";" FILES "${FILES}")
+# Writes the page's files (FILES, a list: index.html, its scripts, its style
+# sheet and icon) as they are, and the WebAssembly module as base64 in
+# hslview.wasm.js, which index.html loads with a plain script tag (that
+# works from file:// too).
+#   cmake -DWASM=hslview.wasm -DSRC=web -DOUT=build/web "-DFILES=index.html;..." -P embed.cmake
 file(MAKE_DIRECTORY ${OUT})
 foreach(f ${FILES})
   configure_file(${SRC}/${f} ${OUT}/${f} COPYONLY)

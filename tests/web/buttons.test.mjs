@@ -97,6 +97,19 @@ test('a held arrow\'s repeat ends with its press, wherever it ends', async (t) =
         // A hidden page draws no frames; the last one comes now.
         await checkPicture(keys, 'hidden');
     });
+    await t.test('the page hidden, as the browser says it', async () => {
+        // What the page sees when it is hidden, on every run and in every
+        // browser: headless ones do not always hide a page behind a tab.
+        await holdLeft();
+        await b.page.evaluate(() => {
+            Object.defineProperty(document, 'hidden', { configurable: true, get: () => true });
+            document.dispatchEvent(new Event('visibilitychange'));
+        });
+        const keys = await checkStopped('visibilitychange');
+        await b.page.evaluate(() => { delete document.hidden; });
+        await b.page.mouse.up();
+        await checkPicture(keys, 'visibilitychange');
+    });
     await t.test('the window loses the focus', async () => {
         await holdLeft();
         // A headless window has no focus of the system's to lose; the

@@ -10,7 +10,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 
-import { KEYLIST, WIDTH, counted, launch, pageDir, pageUrl, readPng, serve } from './harness.mjs';
+import { KEYLIST, WIDTH, counted, expected, launch, pageDir, pageUrl, readPng, serve } from './harness.mjs';
 
 let b;
 before(async () => {
@@ -148,9 +148,12 @@ test('a link\'s bad parts are ignored, the status says which, the rest holds', a
     const { keys } = await openLink(link);
     const status = await text('#status');
     assert.ok(status.startsWith('Pyramid, Solid, Surface, axes on, gamma curve on, tilt 75°, azimuth 0°.'), status);
-    for (const part of ['tilt=200', 'azimuth=x', 'foo', 'prism=1', 'tilt=-3', 'azimuth=1.5', 'azimuth=360',
-                        'constructor', 'toString=1'])
+    // The first five named, and how many more there were.
+    for (const part of ['tilt=200', 'azimuth=x', 'foo', 'prism=1', 'tilt=-3'])
         assert.ok(status.includes(part), `${part} not named in: ${status}`);
+    for (const part of ['azimuth=1.5', 'azimuth=360', 'constructor', 'toString=1'])
+        assert.ok(!status.includes(part), `${part} named in: ${status}`);
+    assert.ok(status.endsWith('; and 4 more.'), status);
     assert.equal((await b.state()).frames, 1);
     await b.checkPicture(['a', '1'], 'link-bad');
     // The note goes with the next change.
@@ -369,6 +372,9 @@ test('the marker shows where a colour lies, and whether it is hidden', async () 
         const m = await marker();
         assert.deepEqual([m.x, m.y], [x, y], colour);
         assert.deepEqual([m.shown, m.hidden], [true, hidden], colour);
+        // Dashed where it is hidden, as the eye sees it.
+        assert.equal(await b.page.$eval('#marker', (e) => getComputedStyle(e).borderTopStyle),
+                     hidden ? 'dashed' : 'solid', colour);
         // Over its pixel on the screen.
         const centre = await b.page.$eval('#marker', (e) => {
             const r = e.getBoundingClientRect();
@@ -380,7 +386,7 @@ test('the marker shows where a colour lies, and whether it is hidden', async () 
     }
 });
 
-test('the marker follows the view; a colour that cannot be read changes nothing', async () => {
+test('the marker follows the view; a colour that cannot be read clears it and draws nothing', async () => {
     await b.open();
     await findColour('#ffff00');
     await toViewer();
@@ -391,12 +397,15 @@ test('the marker follows the view; a colour that cannot be read changes nothing'
     assert.deepEqual(await marker(), { x, y, hidden: false, shown: true });
     const picture = await b.canvas();
     const frames = (await b.state()).frames;
-    // Typed into the field, the viewer's letters stay there.
+    // Typed into the field, the viewer's letters stay there. Each clears
+    // the colour found before: no marker, now or after the next frame.
     for (const bad of ['nonsense', '#12345', 'rgb(1, 2)', 'hsl(red)', 'wpta1']) {
+        await findColour('#ffff00');
+        assert.equal((await marker()).shown, true, bad);
         await findColour(bad);
         assert.match(await text('#found'), /is not a colour/, bad);
         assert.equal(await b.page.$eval('#found', (e) => e.className), 'error');
-        assert.deepEqual(await marker(), { x, y, hidden: false, shown: true }, bad);
+        assert.equal((await marker()).shown, false, bad);
     }
     assert.equal((await b.state()).frames, frames);
     assert.ok(picture.equals(await b.canvas()));
@@ -464,6 +473,275 @@ test('after ESC or q the page offers Restart, which starts the viewer anew', asy
         await b.settle(1);
         await b.checkPicture(['left'], 'restart-key');
         await linkIs('#tilt=75&azimuth=1');
+    }
+});
+
+// Colours that were once found wrong, each with the words the finder must
+// say and, where it is worked out by hand, the marker's pixel.
+const FOUND = [
+    // Saturation past 100% is held at 100%: red, on the shell's red corner.
+    ['hsl(0 150% 50%)', [], 'hsl(0 100% 50%): in view', project(0.5, 0.5, 0), 'held to 0..100%'],
+    // A hue below 0 is named as the hue it is, halfway from magenta to red.
+    ['hsl(-30 100% 50%)', [], 'hsl(330 100% 50%): in view', project(0.375, 0.5, Math.sqrt(3) / 8)],
+    // In Tree the six pages meet on the lightness axis: a grey lies on
+    // their inner edge, and at the start view no page stands in front of it.
+    ['#808080', ['t'], 'hsl(0 0% 50.196%): in view', project(0, 128 / 255, 0)],
+    // Alpha is set aside: the same opaque colour, however it is written.
+    ['rgba(255,0,0,0)', [], 'hsl(0 100% 50%): in view', project(0.5, 0.5, 0), 'Its alpha 0 is set aside'],
+    ['#ff000000', [], 'hsl(0 100% 50%): in view', project(0.5, 0.5, 0), 'Its alpha 0 is set aside'],
+    ['hsl(0 100% 50% / 0)', [], 'hsl(0 100% 50%): in view', project(0.5, 0.5, 0), 'Its alpha 0 is set aside'],
+    // (200, 100, 50): lightness (200 + 50) / 2 / 255, saturation 150 / 250,
+    // hue 60 * 50 / 150.
+    ['rgba(200,100,50,0.02)', [], 'hsl(20 60% 49.02%)', null, 'Its alpha 0.02 is set aside'],
+    ['RGB(255 0 0)', [], 'hsl(0 100% 50%): in view', project(0.5, 0.5, 0)],
+    ['hsl(0.5turn, 100%, 50%)', [], 'hsl(180 100% 50%)', null],
+];
+
+test('colours with alpha, past their range or in Tree are found where they lie, named as they are', async () => {
+    for (const [colour, keys, words, place, more] of FOUND) {
+        await b.open();
+        await b.press(keys);
+        await b.settle(counted(keys));
+        await findColour(colour);
+        const found = await text('#found');
+        assert.ok(found.startsWith(colour + ' is ' + words), `${colour}: ${found}`);
+        if (more)
+            assert.ok(found.includes(more), `${colour}: ${found}`);
+        else
+            assert.ok(!/alpha/.test(found), `${colour}: ${found}`);
+        const m = await marker();
+        assert.equal(m.shown, true, colour);
+        if (place)
+            assert.deepEqual([m.x, m.y], place, colour);
+    }
+});
+
+test('a colour that cannot be read leaves nothing found, through keys, ESC and Restart', async () => {
+    await b.open();
+    await findColour('red');
+    assert.equal((await marker()).shown, true);
+    // What cannot be read, and why.
+    const cases = [
+        ['grean', /“grean” is not a colour name/],
+        ['transparent', /“transparent” is no colour to find: it lets what is behind show through/],
+        ['currentColor', /“currentColor” is the colour of the text around it/],
+        ['hsl(1 1% 1% x)', /could not read “x”/],
+        ['foo(1, 2, 3)', /“foo\(\)” is not a form the finder reads/],
+        // The paste that once held the page for minutes, refused by its
+        // length: 5 + 3400 + 2 + 3400 + 2 + 3400 + 1 characters.
+        ['hsl(1' + ' '.repeat(3400) + '1%' + ' '.repeat(3400) + '1%' + ' '.repeat(3400) + 'x',
+         /at most 200 characters; this has 10210\./],
+    ];
+    for (const [bad, why] of cases) {
+        await findColour('red');
+        await b.page.$eval('#find', (e, bad) => {
+            e.value = bad;
+            e.dispatchEvent(new Event('change', { bubbles: true }));
+        }, bad);
+        await b.page.$eval('#finder', (e) => e.requestSubmit());
+        assert.match(await text('#found'), why, bad.slice(0, 40));
+        assert.equal(await b.page.$eval('#found', (e) => e.className), 'error');
+        assert.equal((await marker()).shown, false, bad.slice(0, 40));
+    }
+    // Nothing comes back with the next frame, nor after ESC and Restart.
+    await findColour('grean');
+    const said = await text('#found');
+    await toViewer();
+    await b.press(['left']);
+    await b.settle(1);
+    assert.equal(await text('#found'), said);
+    assert.equal((await marker()).shown, false);
+    await b.press(['x1b']);
+    await b.wait((s) => s.stopped, 'the viewer did not stop');
+    await b.click('#restart');
+    await b.wait((s) => s && !s.stopped && s.frames === 1 && !s.pending, 'no viewer after Restart');
+    assert.equal(await text('#found'), said);
+    assert.equal((await marker()).shown, false);
+});
+
+test('the readout names a spoke or the label drawn in front of the solid, not the sample under it', async () => {
+    // Where the native frame with axes differs from the one without, over
+    // the solid (not the background): the axes drawn in front. The spokes
+    // from below (tilt above 90), the label from above (tilt 0, at the
+    // black point's pixel, over the white top).
+    for (const [keys, said] of [[['a', 'up*45'], /^hue spoke toward (red|yellow|green|cyan|blue|magenta), /],
+                                [['a', 'down*75'], /^axis label L, /]]) {
+        const withAxes = expected(keys, b.tmp), without = expected(keys.slice(1), b.tmp);
+        const at = (rgb, i) => rgb.subarray(3 * i, 3 * i + 3).toString('hex');
+        const background = at(without, WIDTH * 600 - 1);
+        const front = [];
+        for (let i = 0; i < WIDTH * 600; ++i)
+            if (at(withAxes, i) !== at(without, i) && at(without, i) !== background)
+                front.push([i % WIDTH, Math.floor(i / WIDTH)]);
+        assert.ok(front.length >= 5, `${keys}: ${front.length} pixels of the axes in front`);
+        await b.open();
+        await b.press(keys);
+        await b.settle(counted(keys));
+        const rgb = await b.canvas();
+        for (const k of [0, Math.floor(front.length / 2), front.length - 1]) {
+            const [x, y] = front[k];
+            const words = await readoutAt(x, y);
+            assert.match(words, said, `${keys} (${x}, ${y})`);
+            assert.ok(words.includes(canvasHex(rgb, x, y)), words);
+        }
+    }
+});
+
+test('a link changed on the open page is noted at once, frame or not; a part given twice is named', async () => {
+    await b.open();
+    const { frames } = await b.state();
+    // Nothing to move: no frame, and the note at once.
+    await b.page.evaluate(() => { location.hash = '#tilt=75&azimuth=0&bogus'; });
+    await b.page.waitForFunction(() => /bogus/.test(document.getElementById('status').textContent), { timeout: 5000 });
+    assert.equal(await text('#status'), START + ' Ignored in the link: bogus (unknown).');
+    await b.nextFrames(3);
+    assert.equal((await b.state()).frames, frames);
+    // With the next change it goes.
+    await toViewer();
+    await b.press(['left']);
+    await b.settle(1);
+    assert.equal(await text('#status'), START.replace('azimuth 0°', 'azimuth 1°'));
+    // A part given twice: the last one holds, and the note says so with
+    // the link's frame.
+    await b.page.evaluate(() => { location.hash = '#tilt=1&tilt=2&azimuth=1&axes&axes'; });
+    await b.wait((s) => s.frames === frames + 2 && !s.pending, 'the new link drew no frame');
+    assert.equal((await view()).tilt, 2);
+    assert.equal(await text('#status'), 'Pyramid, Solid, Surface, axes on, gamma curve off, tilt 2°, azimuth 1°. ' +
+                                        'tilt given twice; the last one holds. axes given twice.');
+});
+
+test('a link of almost a megabyte: the note names five parts, each cut short, and how many more', async () => {
+    await b.open();
+    const parts = ['x'.repeat(5000), ...Array.from({ length: 20000 }, (_, i) => `bad${i}=${'y'.repeat(36)}`)];
+    const link = '#tilt=100&' + parts.join('&');
+    assert.ok(link.length > 900000, link.length);
+    await b.page.evaluate((link) => { location.hash = link; }, link);
+    await b.page.waitForFunction(() => /Ignored/.test(document.getElementById('status').textContent), { timeout: 20000 });
+    await b.wait((s) => !s.pending, 'no frame');
+    const status = await text('#status');
+    assert.equal(status, 'Pyramid, Solid, Surface, axes off, gamma curve off, tilt 100°, azimuth 0°. Ignored in the ' +
+                         `link: ${'x'.repeat(32)}… (unknown); bad0=${'y'.repeat(27)}… (unknown); ` +
+                         `bad1=${'y'.repeat(27)}… (unknown); bad2=${'y'.repeat(27)}… (unknown); ` +
+                         `bad3=${'y'.repeat(27)}… (unknown); and 19996 more.`);
+    // The tools stay where they were.
+    const { top } = await b.page.$eval('#save', (e) => e.getBoundingClientRect().toJSON());
+    assert.ok(top < 900, `Save PNG at ${top}`);
+});
+
+test('a drag turns whole degrees from its whole distance: the full width is 360 degrees in any steps', async () => {
+    // 1:1 in this window, 800 pixels a full turn; pointer events in one
+    // task, in steps of the given size.
+    const drags = [[800, 0, 1, 360], [400, 0, 1, 180], [-400, 0, 1, 180], [800, 0, 7, 360], [0, 200, 1, 90]];
+    for (const [dx, dy, step, keys] of drags) {
+        await b.open();
+        await b.page.evaluate((dx, dy, step) => {
+            const c = document.getElementById('view'), r = c.getBoundingClientRect();
+            const x0 = dx < 0 ? 799 : 0;
+            const at = (type, x, y, buttons) => c.dispatchEvent(new PointerEvent(type, {
+                bubbles: true, pointerId: 9, pointerType: 'mouse', isPrimary: true,
+                button: type === 'pointermove' ? -1 : 0, buttons, clientX: r.left + x, clientY: r.top + y }));
+            at('pointerdown', x0, 0, 1);
+            const n = Math.max(Math.abs(dx), Math.abs(dy));
+            for (let d = step; d < n + step; d += step) {
+                const k = Math.min(d, n) / n;
+                at('pointermove', x0 + k * dx, k * dy, 1);
+            }
+            at('pointerup', x0 + dx, dy, 0);
+        }, dx, dy, step);
+        const s = await b.wait((s) => !s.pending && s.keys > 0, 'the drag gave no keys');
+        assert.equal(s.keys, keys, `${dx}, ${dy} in steps of ${step}`);
+    }
+});
+
+test('the fragment is written at most twice a second, however many frames', async () => {
+    await b.open();
+    // Every write of the fragment, counted with its time.
+    await b.page.evaluate(() => {
+        window.writes = [];
+        const replace = history.replaceState.bind(history);
+        history.replaceState = (...args) => {
+            window.writes.push(performance.now());
+            return replace(...args);
+        };
+    });
+    // A key in each of 90 animation frames.
+    const frames = await b.page.evaluate(() => new Promise((done) => {
+        const c = document.getElementById('view'), before = window.hslview.frames;
+        let i = 0;
+        const step = () => {
+            if (i++ === 90)
+                return done(window.hslview.frames - before);
+            c.dispatchEvent(new KeyboardEvent('keydown', { key: 'ArrowLeft', bubbles: true }));
+            requestAnimationFrame(step);
+        };
+        step();
+    }));
+    await linkIs('#tilt=75&azimuth=90');
+    const writes = await b.page.evaluate(() => window.writes);
+    assert.ok(frames >= 45, `${frames} frames`);
+    assert.ok(writes.length >= 2 && writes.length < frames, `${writes.length} writes for ${frames} frames`);
+    for (let k = 1; k < writes.length; ++k)
+        assert.ok(writes[k] - writes[k - 1] >= 499, `writes ${k - 1} and ${k} ${writes[k] - writes[k - 1]} ms apart`);
+});
+
+test('a change not yet in the fragment goes in when the viewer stops', async () => {
+    await b.open();
+    // Two frames in a row, the second's change within the half second after
+    // the first's write: waiting; then ESC, and the fragment read at once.
+    const hash = await b.page.evaluate(() => new Promise((done) => {
+        const c = document.getElementById('view');
+        const key = (k) => c.dispatchEvent(new KeyboardEvent('keydown', { key: k, bubbles: true }));
+        let n = 0;
+        window.hslview.on('frame', () => {
+            if (++n === 1)
+                key('ArrowLeft');
+            else if (n === 2) {
+                key('Escape');
+                done(location.hash);
+            }
+        });
+        key('ArrowLeft');
+    }));
+    assert.equal(hash, '#tilt=75&azimuth=2');
+});
+
+test('Save and Copy say when the browser refuses them, and the focus stays where it was', async () => {
+    // Copy where the clipboard may not be used (a page that is not a secure
+    // context): through a selected field, and the focus back on Copy.
+    await b.open();
+    await b.page.evaluate(() => {
+        Object.defineProperty(window, 'isSecureContext', { configurable: true, get: () => false });
+        const copy = document.getElementById('copy');
+        copy.focus();
+        copy.click();
+    });
+    await b.page.waitForFunction(() => /link/i.test(document.getElementById('status').textContent));
+    assert.match(await text('#status'), /^(Link copied: |The browser refused to copy; the link is )file:/);
+    assert.equal(await b.page.evaluate(() => document.activeElement.id), 'copy');
+    // Save in a sandboxed frame without downloads: said, nothing tried.
+    const dir = fs.mkdtempSync(path.join(b.tmp, 'frame-'));
+    for (const f of fs.readdirSync(pageDir))
+        fs.copyFileSync(path.join(pageDir, f), path.join(dir, f));
+    fs.writeFileSync(path.join(dir, 'frame.html'), '<!DOCTYPE html><title>frame</title>' +
+        '<iframe sandbox="allow-scripts allow-same-origin" src="index.html" width="1000" height="900"></iframe>');
+    const server = await serve(dir);
+    try {
+        await b.page.goto(server.url + 'frame.html', { waitUntil: 'load' });
+        const frame = b.page.frames().find((f) => f.url().endsWith('index.html'));
+        await frame.waitForFunction(() => window.hslview && window.hslview.frames >= 1);
+        const { clicked, focused, said } = await frame.evaluate(() => {
+            let clicked = 0;
+            HTMLAnchorElement.prototype.click = () => { clicked += 1; };
+            const save = document.getElementById('save');
+            save.focus();
+            save.click();
+            return new Promise((done) => setTimeout(() => done({ clicked, focused: document.activeElement.id,
+                said: document.getElementById('status').textContent }), 300));
+        });
+        assert.match(said, /^The browser does not let this page save files here/);
+        assert.deepEqual([clicked, focused], [0, 'save']);
+    } finally {
+        await server.close();
     }
 });
 

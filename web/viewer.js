@@ -1,5 +1,7 @@
-// The page layer: runs the viewer's WebAssembly module, hands it the keys
-// and the buttons, and copies its picture to the canvas when it drew one.
+// The viewer on the page: runs the viewer's WebAssembly module, hands it
+// keys, copies its picture to the canvas when it drew one, and is the one
+// place that reads the module's records and the one writer of the status
+// line. The page's tools are small scripts over window.hslview.
 //
 // The module is the desktop program's library with the software renderer
 // in place of GL and GLUT. The page plays GLUT's part: the idle callback's
@@ -8,24 +10,31 @@
 (function () {
     'use strict';
 
-    const width = 800, height = 600;
+    // The viewer's picture size, start view and angle limits, as the
+    // module has them: the tools take them from here.
+    const size = Object.freeze({ width: 800, height: 600 });
+    const defaults = Object.freeze({ tilt: 75, azimuth: 0 });
+    const limits = Object.freeze({ tilt: 180, azimuth: 359 });
+
+    // Key codes as the viewer takes them: the arrows are GLUT's special
+    // keys with its codes, Escape is character 27.
+    const codes = Object.freeze({ left: 100, up: 101, right: 102, down: 103, escape: 27 });
 
     // The viewer's keys, by the names the browser gives them (the key of a
     // keyboard event; each button names its key the same way in its
-    // aria-keyshortcuts): the arrows are GLUT's special keys with its codes,
-    // Escape is character 27, and any other key of one Latin-1 character is
-    // that character.
-    const specialKeys = { ArrowLeft: 100, ArrowUp: 101, ArrowRight: 102, ArrowDown: 103 };
-    const characterKeys = { Escape: 27 };
+    // aria-keyshortcuts): any other key of one Latin-1 character is that
+    // character.
+    const specialKeys = { ArrowLeft: codes.left, ArrowUp: codes.up, ArrowRight: codes.right, ArrowDown: codes.down };
+    const characterKeys = { Escape: codes.escape };
 
     // The key of that name as GLUT hands it over, or null if the viewer
     // has no such key.
-    function viewerKey(name) {
-        if (name in specialKeys)
+    function key(name) {
+        if (Object.prototype.hasOwnProperty.call(specialKeys, name))
             return { special: true, code: specialKeys[name] };
-        if (name in characterKeys)
+        if (Object.prototype.hasOwnProperty.call(characterKeys, name))
             return { special: false, code: characterKeys[name] };
-        if (name.length === 1 && name.charCodeAt(0) < 256)
+        if (typeof name === 'string' && name.length === 1 && name.charCodeAt(0) < 256)
             return { special: false, code: name.charCodeAt(0) };
         return null;
     }
@@ -33,28 +42,30 @@
     const canvas = document.getElementById('view');
     const context = canvas.getContext('2d');
     const status = document.getElementById('status');
-    const buttons = Array.from(document.querySelectorAll('#keys button'));
+    const keyGroup = document.getElementById('keys');
 
     // What the page has done, for whoever looks and for the page itself:
     // frames drawn, keys handed to the viewer, whether a frame is pending,
-    // whether the viewer has stopped, and the times of the last frame in
+    // whether the viewer has stopped, the times of the last frame in
     // milliseconds (the module's frame, the copy into RGBA, the canvas
     // update, all three, and from the first key of the frame to the canvas
-    // updated).
+    // updated), and the view as the viewer holds it now.
     //
-    // And a few calls for the page's other scripts: press(special, code)
-    // hands the viewer a key as the keyboard does; on(type, f) calls f on
-    // 'start' (the viewer started, no frame drawn yet), 'frame' (a frame
-    // was drawn onto the canvas) and 'stop' (the viewer stopped);
-    // restart() starts the viewer anew.
+    // on(type, f) calls f on 'start' (the viewer started, no frame drawn
+    // yet), 'frame' (a frame was drawn onto the canvas) and 'stop' (the
+    // viewer stopped).
     const listeners = { start: [], frame: [], stop: [] };
-    const state = {
-        frames: 0, keys: 0, pending: false, stopped: false, last: null, exports: null,
-        press: (special, code) => press(special, code, performance.now()),
+    const viewer = {
+        size, defaults, limits, codes, key,
+        frames: 0, keys: 0, pending: false, stopped: false, last: null, exports: null, view: null,
+        press: (special, code) => press(special, typeof code === 'string' ? code.charCodeAt(0) : code,
+                                        performance.now()),
         on: (type, f) => listeners[type].push(f),
         restart: () => restart(),
+        describe: () => describe(viewer.view),
+        say, note, pixel, place,
     };
-    window.hslview = state;
+    window.hslview = viewer;
 
     function tell(type) {
         for (const f of listeners[type])
@@ -66,6 +77,81 @@
     let picture = null;      // ImageData on the module's RGBA buffer
     let request = 0;         // the pending animation frame, 0 if none
     let firstKey = null;     // when the first key since the last frame came
+
+    // The view record, read from the module after every call that may
+    // change it: the five modes (true or false) and the two angles in whole
+    // degrees.
+    function readView() {
+        const v = (which) => exports.web_view(which);
+        viewer.view = Object.freeze({ surface: v(0) !== 0, prism: v(1) !== 0, tree: v(2) !== 0, axes: v(3) !== 0,
+                                      gamma: v(4) !== 0, tilt: v(5), azimuth: v(6) });
+    }
+
+    // The view in words: the form, Solid or Tree, Surface or Wireframe,
+    // axes and gamma curve, the two angles.
+    function describe(v) {
+        return [v.prism ? 'Prism' : 'Pyramid', v.tree ? 'Tree' : 'Solid', v.surface ? 'Surface' : 'Wireframe',
+                v.axes ? 'axes on' : 'axes off', v.gamma ? 'gamma curve on' : 'gamma curve off',
+                `tilt ${v.tilt}\u00b0`, `azimuth ${v.azimuth}\u00b0`].join(', ');
+    }
+
+    // A record of doubles the module answers with, at address.
+    function record(address, length) {
+        return new Float64Array(memory.buffer, address, length);
+    }
+
+    const whatDrew = ['background', 'text', 'spoke', 'label', 'axis', 'solid'];
+    const partNames = ['shell', 'page', 'cap'];
+
+    // What pixel (x, y) of the last frame shows: what drew it ('background',
+    // 'text', 'spoke', 'label', 'axis', 'solid'), for a spoke its hue
+    // corner, for a point of the lightness axis its number, for the solid
+    // its part ('shell', 'page', 'cap'), patch and half; the HSL colour
+    // (hue in degrees, saturation and lightness in [0, 1]) of the solid's
+    // sample or the axis point, and the pixel's red, green and blue.
+    function pixel(x, y) {
+        const r = record(exports.web_pixel(x, y), 12);
+        const what = whatDrew[r[0]] || 'outside';
+        return { what, corner: r[1], point: r[1], part: what === 'solid' ? partNames[r[1]] : null,
+                 patch: r[2], half: r[3], s: r[4], t: r[5], hsl: { h: r[6], s: r[7], l: r[8] },
+                 rgb: [r[9], r[10], r[11]] };
+    }
+
+    // Where the colour of hue h (degrees), saturation s and lightness l lies
+    // in the last frame: its pixel, whether it lies on what the view draws
+    // (else inside the solid), and whether something hides it.
+    function place(h, s, l) {
+        const r = record(exports.web_place(h, s, l), 5);
+        return { x: r[0], y: r[1], on: r[3] !== 0, hidden: r[4] !== 0 };
+    }
+
+    // The status line ------------------------------------------------------
+
+    // A note said with the state words: kept through the frame pending when
+    // it was given, gone with the next.
+    let pendingNote = null;
+
+    function show(text, className) {
+        status.textContent = text;
+        status.className = className;
+    }
+
+    // Says text in the status line until the next frame names the view.
+    function say(text) {
+        show(text, '');
+    }
+
+    // Says the view in words and text after it, now and with the frame that
+    // is pending, if one is.
+    function note(text) {
+        pendingNote = { text, frames: viewer.pending ? 1 : 0 };
+        showState();
+    }
+
+    function showState() {
+        const extra = pendingNote ? ' ' + pendingNote.text : '';
+        show(describe(viewer.view) + '.' + extra, '');
+    }
 
     // The viewer's exit(): a page cannot end its process, so the call into
     // the module is unwound instead, and the page stops the viewer.
@@ -117,22 +203,15 @@
         return imports;
     }
 
-    function say(text, stoppedClass) {
-        status.textContent = text;
-        status.className = stoppedClass ? 'stopped' : '';
-    }
-
-    // Stops the viewer for good: no more frames, keys or button presses.
-    function stop() {
-        state.stopped = true;
+    // Stops the viewer for good: no more frames or keys.
+    function stop(why) {
+        viewer.stopped = true;
         if (request)
             cancelAnimationFrame(request);
         request = 0;
-        state.pending = false;
-        release();
-        for (const b of buttons)
-            b.disabled = true;
-        say('The viewer has stopped.', true);
+        viewer.pending = false;
+        pendingNote = null;
+        show(why, 'stopped');
         tell('stop');
     }
 
@@ -142,7 +221,7 @@
             return f(...args);
         } catch (e) {
             if (e instanceof Exit) {
-                stop();
+                stop('The viewer has stopped (ESC or Q). Restart starts it anew in the default view.');
                 return 0;
             }
             throw e;
@@ -152,7 +231,7 @@
     // After each call into the module: a registered idle callback is one
     // pending animation frame, an unregistered one none.
     function schedule() {
-        const want = !state.stopped && exports.web_pending() !== 0;
+        const want = !viewer.stopped && exports.web_pending() !== 0;
         if (want && !request)
             request = requestAnimationFrame(frame);
         else if (!want && request) {
@@ -162,133 +241,72 @@
         // A key that asked for no frame is not the start of the next one.
         if (!want)
             firstKey = null;
-        state.pending = request !== 0;
+        viewer.pending = request !== 0;
     }
 
     function frame() {
         request = 0;
-        state.pending = false;
+        viewer.pending = false;
         const t0 = performance.now();
         const drawn = call(exports.web_frame);
-        if (state.stopped)
+        if (viewer.stopped)
             return;
         if (drawn) {
             const t1 = performance.now();
             const rgba = exports.web_rgba();
             const t2 = performance.now();
             if (!picture || picture.data.buffer !== memory.buffer)
-                picture = new ImageData(new Uint8ClampedArray(memory.buffer, rgba, width * height * 4), width, height);
+                picture = new ImageData(new Uint8ClampedArray(memory.buffer, rgba, size.width * size.height * 4),
+                                        size.width, size.height);
             context.putImageData(picture, 0, 0);
             const t3 = performance.now();
-            state.frames += 1;
-            state.last = { frame: t1 - t0, rgba: t2 - t1, canvas: t3 - t2, total: t3 - t0,
-                           fromKey: firstKey === null ? null : t3 - firstKey };
+            viewer.frames += 1;
+            viewer.last = { frame: t1 - t0, rgba: t2 - t1, canvas: t3 - t2, total: t3 - t0,
+                            fromKey: firstKey === null ? null : t3 - firstKey };
             firstKey = null;
-            canvas.setAttribute('aria-label', 'The HSL colour solid: ' + describe());
+            canvas.setAttribute('aria-label', 'The HSL colour solid: ' + describe(viewer.view));
+            if (pendingNote && pendingNote.frames-- <= 0)
+                pendingNote = null;
+            showState();
             tell('frame');
         }
         schedule();
     }
 
-    // The view in words, as the viewer holds it: the form, Solid or Tree,
-    // Surface or Wireframe, axes and gamma curve, the two angles.
-    function describe() {
-        const v = (which) => exports.web_view(which);
-        return [v(1) ? 'Prism' : 'Pyramid', v(2) ? 'Tree' : 'Solid', v(0) ? 'Surface' : 'Wireframe',
-                v(3) ? 'axes on' : 'axes off', v(4) ? 'gamma curve on' : 'gamma curve off',
-                `tilt ${v(5)}\u00b0`, `azimuth ${v(6)}\u00b0`].join(', ');
-    }
-    state.describe = describe;
-
     // A key for the viewer: a character code for keyboard, or a GLUT
     // special-key code for specialkey.
     function press(special, code, when) {
-        if (state.stopped || !exports)
+        if (viewer.stopped || !exports)
             return;
         if (firstKey === null)
             firstKey = when;
-        state.keys += 1;
+        viewer.keys += 1;
         call(special ? exports.web_special : exports.web_key, code);
-        if (!state.stopped)
-            schedule();
+        if (viewer.stopped)
+            return;
+        readView();
+        schedule();
     }
 
     // The viewer takes keys only while it has the focus: the picture or one
     // of its buttons. The picture has it from the start, so keys work at
     // once; elsewhere on the page they are the browser's.
     function takesKeys(target) {
-        return target === canvas || buttons.includes(target);
+        return target === canvas || (target instanceof HTMLButtonElement && target.parentElement === keyGroup);
     }
 
     document.addEventListener('keydown', (e) => {
-        if (state.stopped || !takesKeys(e.target) || e.ctrlKey || e.altKey || e.metaKey || e.isComposing)
+        if (viewer.stopped || !takesKeys(e.target) || e.ctrlKey || e.altKey || e.metaKey || e.isComposing)
             return;
         // Space on a focused button presses that button.
         if (e.key === ' ' && e.target instanceof HTMLButtonElement)
             return;
-        const key = viewerKey(e.key);
-        if (!key)
+        const k = key(e.key);
+        if (!k)
             return;
         e.preventDefault();
-        press(key.special, key.code, e.timeStamp);
+        press(k.special, k.code, e.timeStamp);
     });
-
-    // The buttons. An arrow held down repeats like a held key: once at
-    // once, then after a pause at a key's repeat rate, for as long as its
-    // press lasts. The press ends wherever it ends: the pointer released
-    // or cancelled anywhere in the document, its capture lost; and a press
-    // the page can no longer follow ends too, when the page loses the
-    // focus or is hidden.
-    const repeatDelay = 400, repeatEvery = 35;
-    let holdDelay = 0;       // the pause before the repeat, 0 if none
-    let holdRepeat = 0;      // the repeat, 0 if none
-    let holdPointer = null;  // the pointer whose press repeats, null if none
-
-    function release() {
-        clearTimeout(holdDelay);
-        clearInterval(holdRepeat);
-        holdDelay = 0;
-        holdRepeat = 0;
-        holdPointer = null;
-    }
-
-    function released(e) {
-        if (e.pointerId === holdPointer)
-            release();
-    }
-
-    // In the capture phase, so that no handler of the page can hide the end
-    // of a press.
-    document.addEventListener('pointerup', released, true);
-    document.addEventListener('pointercancel', released, true);
-    window.addEventListener('blur', release);
-    document.addEventListener('visibilitychange', () => { if (document.hidden) release(); });
-
-    for (const b of buttons) {
-        const { special, code } = viewerKey(b.getAttribute('aria-keyshortcuts'));
-        const send = () => press(special, code, performance.now());
-        b.addEventListener('contextmenu', (e) => e.preventDefault());
-        if (!special) {
-            b.addEventListener('click', send);
-            continue;
-        }
-        b.addEventListener('pointerdown', (e) => {
-            if (e.button !== 0)
-                return;
-            e.preventDefault();
-            release();
-            holdPointer = e.pointerId;
-            b.setPointerCapture(e.pointerId);
-            send();
-            holdDelay = setTimeout(() => {
-                holdDelay = 0;
-                holdRepeat = setInterval(send, repeatEvery);
-            }, repeatDelay);
-        });
-        b.addEventListener('lostpointercapture', released);
-        // Enter or Space on a focused arrow button: one step a press.
-        b.addEventListener('click', (e) => { if (e.detail === 0) send(); });
-    }
 
     function decode(base64) {
         const text = atob(base64);
@@ -308,22 +326,22 @@
         exports = instance.exports;
         memory = exports.memory;
         picture = null;
-        state.exports = exports;
+        viewer.exports = exports;
         exports._initialize();
         say('While the picture or a button has the focus, arrow keys turn the view and W, S, P, T, A, 1 and 0 switch modes, as the buttons do. ESC or Q stops the viewer.');
         call(exports.web_start);
-        if (state.stopped)
+        if (viewer.stopped)
             return;
+        readView();
         tell('start');
-        if (!state.stopped)
+        if (!viewer.stopped)
             schedule();
     }
 
     function begin() {
         main().catch((e) => {
             console.error(e);
-            stop();
-            say('The viewer could not start in this browser: ' + e.message, true);
+            stop('The viewer could not start in this browser: ' + e.message);
         });
     }
 
@@ -331,16 +349,14 @@
     // memory, the default view, the key list on the console.
     function restart() {
         exports = null;
-        state.exports = null;
         if (request)
             cancelAnimationFrame(request);
         request = 0;
-        release();
         firstKey = null;
         pendingText = '';
-        Object.assign(state, { frames: 0, keys: 0, pending: false, stopped: false, last: null });
-        for (const b of buttons)
-            b.disabled = false;
+        pendingNote = null;
+        Object.assign(viewer, { frames: 0, keys: 0, pending: false, stopped: false, last: null, exports: null,
+                                view: null });
         begin();
     }
 

@@ -1,0 +1,201 @@
+// A real browser for the page's tests, its benchmark and its screenshot:
+// Debian's Chromium or Firefox ESR from their system paths, driven by
+// puppeteer-core (Chromium over the DevTools protocol, Firefox over WebDriver
+// BiDi), with real key and pointer events, the page's console and errors
+// recorded.
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+
+import puppeteer from 'puppeteer-core';
+
+import { expand, keyNames } from './keys.mjs';
+import { compare, expected, rgbOf } from './pictures.mjs';
+import { browserName, pageUrl } from './setup.mjs';
+
+const executables = { chromium: '/usr/bin/chromium', firefox: '/usr/bin/firefox-esr' };
+
+function sleep(ms) {
+    return new Promise((resolve) => setTimeout(resolve, ms));
+}
+
+// A private browser with a fresh profile (puppeteer removes it on close)
+// and one tab. width x height is the tab's viewport in CSS pixels, at one
+// device pixel each.
+export async function launch(name = browserName, { width = 1000, height = 900 } = {}) {
+    const executablePath = executables[name];
+    if (!executablePath)
+        throw new Error('no such browser: ' + name);
+    const chromium = name === 'chromium';
+    const args = chromium
+        ? ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+           '--disable-component-update', '--disable-sync', '--force-color-profile=srgb',
+           '--hide-scrollbars', '--disable-features=Translate']
+        : [];
+    // Chromium's sandbox refuses to run as root.
+    if (chromium && process.getuid && process.getuid() === 0)
+        args.push('--no-sandbox');
+    const browser = await puppeteer.launch({
+        browser: chromium ? 'chrome' : 'firefox',
+        executablePath,
+        headless: true,
+        args,
+        defaultViewport: { width, height, deviceScaleFactor: 1 },
+        // Firefox: no first-run checks or updates; its clock to the
+        // microsecond, as Chromium's, for the page's frame times.
+        extraPrefsFirefox: { 'browser.shell.checkDefaultBrowser': false, 'app.update.enabled': false,
+                             'privacy.reduceTimerPrecision': false },
+        protocolTimeout: 120000,
+    });
+    try {
+        const pages = await browser.pages();
+        const page = pages.length ? pages[0] : await browser.newPage();
+        // Firefox's first tab does not take the default viewport.
+        await page.setViewport({ width, height, deviceScaleFactor: 1 });
+        return new Session(name, browser, page);
+    } catch (e) {
+        await browser.close();
+        throw e;
+    }
+}
+
+// One browser and its tab, with the page's console and errors recorded.
+export class Session {
+    constructor(name, browser, page) {
+        this.name = name;
+        this.browser = browser;
+        this.page = page;
+        this.logs = [];      // console entries since the last console(): [type, text]
+        this.errors = [];    // uncaught errors in the page
+        page.on('console', (m) => this.logs.push([m.type(), m.text()]));
+        page.on('pageerror', (e) => this.errors.push(String(e && e.message || e)));
+        this.tmp = fs.mkdtempSync(path.join(os.tmpdir(), 'hslview-page-'));
+    }
+
+    async close() {
+        try {
+            await this.browser.close();
+        } finally {
+            fs.rmSync(this.tmp, { recursive: true, force: true });
+        }
+    }
+
+    // Records, from before the first script of every page opened from now
+    // on, each violation of its Content-Security-Policy that the browser
+    // reports to it, in window.violations as "directive blocked-URI".
+    watchPolicy() {
+        return this.page.evaluateOnNewDocument(() => {
+            window.violations = [];
+            document.addEventListener('securitypolicyviolation',
+                (e) => window.violations.push(`${e.violatedDirective} ${e.blockedURI}`));
+        });
+    }
+
+    // The page ------------------------------------------------------------
+
+    // The page's record: frames, keys, pending, stopped, last; null before
+    // the page has one.
+    state() {
+        return this.page.evaluate(() => {
+            const s = window.hslview;
+            return s ? { frames: s.frames, keys: s.keys, pending: s.pending, stopped: s.stopped, last: s.last }
+                     : null;
+        });
+    }
+
+    // Waits until test(state) holds; fails saying what did not happen.
+    async wait(test, what, timeout = 30000) {
+        const end = Date.now() + timeout;
+        for (;;) {
+            const s = await this.state();
+            if (test(s))
+                return s;
+            if (Date.now() > end)
+                throw new Error(`page (${this.name}): ${what}; state ${JSON.stringify(s)}`);
+            await sleep(15);
+        }
+    }
+
+    // Loads the page (default: the built page from disk) and waits for its
+    // first frame.
+    async open(url = pageUrl) {
+        this.logs = [];
+        await this.page.goto(url, { waitUntil: 'load' });
+        return this.wait((s) => s && s.frames >= 1 && !s.pending, 'no first frame');
+    }
+
+    // Real key events, one press and release each, in order, to whatever has
+    // the focus.
+    async press(keys) {
+        for (const k of expand(keys))
+            await this.page.keyboard.press(keyNames[k] || k);
+    }
+
+    // Waits until the page has taken keys keys in all and drawn whatever
+    // frame they asked for.
+    settle(keys) {
+        return this.wait((s) => s.keys === keys && !s.pending,
+                         `keys not taken or frame not drawn (want ${keys} keys)`);
+    }
+
+    // Lets n animation frames pass.
+    nextFrames(n = 2) {
+        return this.page.evaluate((n) => new Promise((done) => {
+            const step = () => (--n < 0 ? done() : requestAnimationFrame(step));
+            step();
+        }), n);
+    }
+
+    // The canvas as RGB bytes, rows top first.
+    async canvas(selector = '#view') {
+        const data = await this.page.evaluate((selector) => {
+            // Through a copy: reading the page's own canvas again and again
+            // would make Chromium warn on the console.
+            const copy = document.createElement('canvas');
+            copy.width = 800;
+            copy.height = 600;
+            const c = copy.getContext('2d');
+            c.drawImage(document.querySelector(selector), 0, 0);
+            const d = c.getImageData(0, 0, 800, 600).data;
+            let s = '';
+            for (let i = 0; i < d.length; i += 0x8000)
+                s += String.fromCharCode.apply(null, d.subarray(i, i + 0x8000));
+            return btoa(s);
+        }, selector);
+        return rgbOf(Buffer.from(data, 'base64'));
+    }
+
+    // The console entries since the last call (or since open): [type, text].
+    console() {
+        const out = this.logs;
+        this.logs = [];
+        return out;
+    }
+
+    // The centre of the element selector in viewport pixels.
+    async centre(selector) {
+        const r = await this.page.$eval(selector, (e) => {
+            const b = e.getBoundingClientRect();
+            return { x: b.left + b.width / 2, y: b.top + b.height / 2 };
+        });
+        return r;
+    }
+
+    // A real click (press and release of the main mouse button) on the
+    // centre of selector.
+    async click(selector) {
+        const { x, y } = await this.centre(selector);
+        await this.page.mouse.click(x, y);
+    }
+
+    // Pictures -----------------------------------------------------------
+
+    // Fails unless the canvas shows the native frame after keys, pixel for
+    // pixel.
+    async checkPicture(keys, name) {
+        const failure = compare(await this.canvas(), expected(keys, this.tmp), `web-${this.name}-${name}`);
+        if (failure)
+            assert.fail(failure);
+    }
+}

@@ -1,0 +1,68 @@
+// Where a colour lies: a colour typed or picked is marked over the picture
+// where the viewer projects its point, dashed where something nearer covers
+// it or it lies inside the solid, and said in words.
+(function () {
+    'use strict';
+
+    const viewer = window.hslview;
+    const { width, height } = viewer.size;
+    const colours = window.hslviewColour;
+    const marker = document.getElementById('marker');
+    const finder = document.getElementById('finder');
+    const find = document.getElementById('find');
+    const pick = document.getElementById('pick');
+    const found = document.getElementById('found');
+
+    let target = null;  // { given, h, s, l, alpha, held }, null if none
+
+    function show() {
+        if (!target || !viewer.exports || viewer.frames === 0) {
+            marker.hidden = true;
+            return;
+        }
+        const { x, y, on, hidden } = viewer.place(target.h, target.s, target.l);
+        marker.hidden = false;
+        marker.style.left = ((x + 0.5) * 100 / width) + '%';
+        marker.style.top = ((y + 0.5) * 100 / height) + '%';
+        marker.className = hidden ? 'behind' : '';
+        marker.dataset.x = x;
+        marker.dataset.y = y;
+        marker.dataset.hidden = hidden ? 'true' : 'false';
+        const where = !on ? 'hidden inside the solid' : hidden ? 'hidden behind the solid' : 'in view';
+        // The solid holds opaque colours only.
+        const alpha = target.alpha < 1
+            ? ' Its alpha ' + Math.round(target.alpha * 1000) / 1000 + ' is set aside: the solid holds opaque colours.'
+            : '';
+        const held = target.held ? ' Saturation and lightness are held to 0..100%, as the solid holds them.' : '';
+        found.className = '';
+        found.textContent = target.given + ' is ' + colours.hslText(target.h, target.s, target.l) + ': ' + where +
+            ' at (' + x + ', ' + y + ').' + held + alpha;
+    }
+
+    // A colour that cannot be read leaves nothing found: no marker, and no
+    // earlier colour that a later frame would bring back.
+    function findColour(text) {
+        const c = colours.parse(text);
+        if (c.error) {
+            target = null;
+            marker.hidden = true;
+            found.className = 'error';
+            found.textContent = c.error;
+            return;
+        }
+        target = { given: text.trim(), ...c };
+        show();
+    }
+
+    finder.addEventListener('submit', (e) => {
+        e.preventDefault();
+        findColour(find.value);
+    });
+    find.addEventListener('change', () => findColour(find.value));
+    pick.addEventListener('input', () => {
+        find.value = pick.value;
+        findColour(pick.value);
+    });
+
+    viewer.on('frame', show);
+})();

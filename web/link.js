@@ -1,0 +1,183 @@
+// The link to the view: the address's fragment says the view
+// (#tilt=75&azimuth=0&prism...), a link opened at load or on the open page
+// is turned into the keys that give its view, and the fragment follows the
+// view as it changes.
+(function () {
+    'use strict';
+
+    const viewer = window.hslview;
+    const { codes, defaults, limits } = viewer;
+
+    // The modes a link names, in the link's order: whether each is on in a
+    // view, and the key that switches it (P, T, A) or the keys that set it
+    // on and off (W and S, 1 and 0).
+    const modes = {
+        prism: { on: (v) => v.prism, keys: 'p' },
+        tree: { on: (v) => v.tree, keys: 't' },
+        wireframe: { on: (v) => !v.surface, keys: ['w', 's'] },
+        axes: { on: (v) => v.axes, keys: 'a' },
+        gamma: { on: (v) => v.gamma, keys: ['1', '0'] },
+    };
+    const own = (table, name) => Object.prototype.hasOwnProperty.call(table, name);
+
+    // The fragment of view v, without its '#'.
+    function fragment(v) {
+        const parts = ['tilt=' + v.tilt, 'azimuth=' + v.azimuth];
+        for (const name of Object.keys(modes))
+            if (modes[name].on(v))
+                parts.push(name);
+        return parts.join('&');
+    }
+
+    // The link's view: angles and modes; the parts left out, each with
+    // why; and the names given more than once, with how often.
+    function parse(hash) {
+        const want = { tilt: defaults.tilt, azimuth: defaults.azimuth, modes: [] };
+        const ignored = [];
+        const given = new Map();
+        for (const part of hash.replace(/^#/, '').split('&')) {
+            if (part === '')
+                continue;
+            let text = part;
+            try {
+                text = decodeURIComponent(part);
+            } catch (e) {
+                // not percent-encoded properly: taken as it is
+            }
+            const eq = text.indexOf('=');
+            const name = eq < 0 ? text : text.slice(0, eq);
+            const value = eq < 0 ? null : text.slice(eq + 1);
+            if (own(limits, name) && value !== null) {
+                if (!/^\d+$/.test(value)) {
+                    ignored.push({ text, why: 'not a whole number' });
+                    continue;
+                }
+                if (Number(value) > limits[name]) {
+                    ignored.push({ text, why: 'out of range 0..' + limits[name] });
+                    continue;
+                }
+                want[name] = Number(value);
+            } else if (own(modes, name) && value === null) {
+                if (!want.modes.includes(name))
+                    want.modes.push(name);
+            } else {
+                ignored.push({ text, why: 'unknown' });
+                continue;
+            }
+            given.set(name, (given.get(name) || 0) + 1);
+        }
+        const repeated = [];
+        for (const [name, times] of given)
+            if (times > 1)
+                repeated.push({ name, times });
+        return { want, ignored, repeated };
+    }
+
+    // What the status line says of a link's parts: at most noteParts of the
+    // parts left out, each cut to partLength characters, and how many more
+    // there were; the names given more than once. Empty if nothing.
+    const noteParts = 5, partLength = 32;
+
+    function noteOf({ ignored, repeated }) {
+        const out = [];
+        if (ignored.length) {
+            const cut = (text) => text.length > partLength ? text.slice(0, partLength) + '…' : text;
+            const named = ignored.slice(0, noteParts).map((p) => cut(p.text) + ' (' + p.why + ')');
+            if (ignored.length > noteParts)
+                named.push('and ' + (ignored.length - noteParts) + ' more');
+            out.push('Ignored in the link: ' + named.join('; ') + '.');
+        }
+        for (const { name, times } of repeated)
+            out.push(name + ' given ' + (times === 2 ? 'twice' : times + ' times') +
+                     (own(limits, name) ? '; the last one holds.' : '.'));
+        return out.join(' ');
+    }
+
+    // The keys that take the viewer's view to the link's, the angles the
+    // short way round; what the link left out said at once.
+    function apply(hash) {
+        const parsed = parse(hash);
+        const { want } = parsed;
+        const v = viewer.view;
+        for (const name of Object.keys(modes)) {
+            const { on, keys } = modes[name];
+            const wanted = want.modes.includes(name);
+            if (on(v) !== wanted)
+                viewer.press(false, typeof keys === 'string' ? keys : keys[wanted ? 0 : 1]);
+        }
+        const a = ((want.azimuth - v.azimuth) % 360 + 360) % 360;
+        for (let i = 0; i < Math.min(a, 360 - a); ++i)
+            viewer.press(true, a <= 180 ? codes.left : codes.right);
+        const t = want.tilt - v.tilt;
+        for (let i = 0; i < Math.abs(t); ++i)
+            viewer.press(true, t > 0 ? codes.up : codes.down);
+        const note = noteOf(parsed);
+        if (note)
+            viewer.note(note);
+    }
+
+    // The link of the first start's view; a restart starts in the default
+    // view.
+    let linked = false;
+    viewer.on('start', () => {
+        if (!linked) {
+            linked = true;
+            apply(location.hash);
+        }
+    });
+
+    // A link opened on the open page, or the address's fragment edited.
+    window.addEventListener('hashchange', () => {
+        if (viewer.view && !viewer.stopped && location.hash !== '#' + fragment(viewer.view))
+            apply(location.hash);
+    });
+
+    // The fragment follows the view, at most every linkEvery ms: WebKit
+    // refuses more than 100 history changes in 30 s (a held key draws 30
+    // frames a second), so a change within that time of the last one is
+    // written when it is over, the latest view then.
+    const linkEvery = 500;
+    let linkWritten = -Infinity, linkTimer = 0;
+
+    function write() {
+        linkTimer = 0;
+        linkWritten = performance.now();
+        if (!viewer.view)
+            return;
+        const frag = '#' + fragment(viewer.view);
+        if (location.hash === frag)
+            return;
+        try {
+            history.replaceState(history.state, '', frag);
+        } catch (e) {
+            location.replace(frag);
+        }
+    }
+
+    // A change not yet written goes in at once when the viewer stops or the
+    // page goes, so that a reload shows it.
+    function flush() {
+        if (linkTimer) {
+            clearTimeout(linkTimer);
+            write();
+        }
+    }
+
+    window.addEventListener('pagehide', flush);
+    viewer.on('stop', flush);
+
+    viewer.on('frame', () => {
+        if (linkTimer)
+            return;
+        const wait = linkWritten + linkEvery - performance.now();
+        if (wait <= 0)
+            write();
+        else
+            linkTimer = setTimeout(write, wait);
+    });
+
+    // For the page's other tools: the view's link as it is now, whether or
+    // not the address has caught up with it yet.
+    viewer.link = { fragment, parse, noteOf, flush,
+                    now: () => location.href.replace(/#.*$/, '') + '#' + fragment(viewer.view) };
+})();

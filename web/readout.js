@@ -1,0 +1,72 @@
+// The readout: what the pixel under the pointer shows, from the viewer's
+// record of the last frame: the sample of the solid with its HSL colour
+// and the colour shown, or the axes, the text, the background.
+(function () {
+    'use strict';
+
+    const viewer = window.hslview;
+    const { width, height } = viewer.size;
+    const { hslText, hex } = window.hslviewColour;
+    const canvas = document.getElementById('view');
+    const readout = document.getElementById('readout');
+
+    // The canvas pixel under a pointer event, or null off the picture.
+    function pixelAt(e) {
+        const box = canvas.getBoundingClientRect();
+        const x = Math.floor((e.clientX - box.left) * width / box.width);
+        const y = Math.floor((e.clientY - box.top) * height / box.height);
+        return x >= 0 && x < width && y >= 0 && y < height ? { x, y } : null;
+    }
+
+    const hueNames = ['red', 'yellow', 'green', 'cyan', 'blue', 'magenta'];
+
+    function describe(x, y) {
+        const p = viewer.pixel(x, y);
+        const colour = hex(...p.rgb);
+        const at = ' at (' + x + ', ' + y + ')';
+        switch (p.what) {
+        case 'solid': {
+            let where;
+            if (p.part === 'shell')
+                where = hueNames[p.patch] + '–' + hueNames[(p.patch + 1) % 6] + ' face';
+            else if (p.part === 'page')
+                where = hueNames[p.patch] + ' page';
+            else
+                where = (p.half === 0 ? 'white top' : 'black bottom') + ' cap';
+            return hslText(p.hsl.h, p.hsl.s, p.hsl.l) + ' shown as ' + colour + ' (' + where + ')' + at;
+        }
+        case 'axis':
+            return 'lightness axis, ' + hslText(0, 0, p.hsl.l) + ' shown as ' + colour + at;
+        case 'label':
+            return 'axis label L, ' + colour + at;
+        case 'spoke':
+            return 'hue spoke toward ' + hueNames[p.corner] + ', ' + colour + at;
+        case 'text':
+            return 'text, ' + colour + at;
+        default:
+            return 'background, ' + colour + at;
+        }
+    }
+
+    let pointed = null;  // the pixel last read out
+
+    function show() {
+        if (pointed && viewer.exports && viewer.frames > 0)
+            readout.textContent = describe(pointed.x, pointed.y);
+    }
+
+    function point(e) {
+        const p = pixelAt(e);
+        if (p) {
+            pointed = p;
+            show();
+        }
+    }
+
+    canvas.addEventListener('pointerdown', (e) => {
+        if (e.button === 0)
+            point(e);
+    });
+    canvas.addEventListener('pointermove', point);
+    viewer.on('frame', show);
+})();

@@ -1,0 +1,20 @@
+// Restart: after the viewer stopped (ESC or Q), a button that starts it
+// anew in the default view.
+(function () {
+    'use strict';
+
+    const viewer = window.hslview;
+    const canvas = document.getElementById('view');
+    const button = document.getElementById('restart');
+
+    viewer.on('stop', () => {
+        button.hidden = false;
+        button.focus();
+    });
+
+    button.addEventListener('click', () => {
+        button.hidden = true;
+        viewer.restart();
+        canvas.focus();
+    });
+})();

@@ -1,0 +1,100 @@
+// Save PNG and Copy link: the picture as a file named after its view, and
+// the link to the view on the clipboard.
+(function () {
+    'use strict';
+
+    const viewer = window.hslview;
+    const canvas = document.getElementById('view');
+
+    // The clipboard where the page may use it; else the older way, through
+    // a selected field, which takes the focus for a moment: it goes back
+    // to where it was.
+    function copyText(text) {
+        if (navigator.clipboard && window.isSecureContext)
+            return navigator.clipboard.writeText(text);
+        return new Promise((resolve, reject) => {
+            const focused = document.activeElement;
+            const field = document.createElement('textarea');
+            field.value = text;
+            field.className = 'offscreen';
+            document.body.appendChild(field);
+            field.select();
+            let ok = false;
+            try {
+                ok = document.execCommand('copy');
+            } catch (e) {
+                // refused
+            }
+            field.remove();
+            if (focused && focused !== document.body)
+                focused.focus({ preventScroll: true });
+            (ok ? resolve : reject)(new Error('copy refused'));
+        });
+    }
+
+    // The link to the view as it is now, whether or not the address has
+    // caught up with it yet.
+    document.getElementById('copy').addEventListener('click', () => {
+        if (!viewer.exports)
+            return;
+        viewer.link.flush();
+        const link = viewer.link.now();
+        copyText(link).then(
+            () => viewer.say('Link copied: ' + link),
+            () => viewer.say('The browser refused to copy; the link is ' + link));
+    });
+
+    function fileName(v) {
+        return 'hslview-' + viewer.link.fragment(v).replace(/&/g, '-').replace(/=/g, '') + '.png';
+    }
+
+    // Whether this page may start a download: a page in a sandboxed frame
+    // may not unless the frame allows downloads. Where the frame cannot be
+    // seen (another site's page holds it), null: not known.
+    function downloads() {
+        if (window.top === window)
+            return true;
+        let frame = null;
+        try {
+            frame = window.frameElement;
+        } catch (e) {
+            // another site's frame
+        }
+        if (!frame)
+            return null;
+        return !frame.hasAttribute('sandbox') || frame.sandbox.contains('allow-downloads');
+    }
+
+    document.getElementById('save').addEventListener('click', () => {
+        if (!viewer.exports)
+            return;
+        const name = fileName(viewer.view);
+        const allowed = downloads();
+        if (allowed === false) {
+            viewer.say('The browser does not let this page save files here (it is in a frame without ' +
+                       'downloads): open the page on its own to save the picture.');
+            return;
+        }
+        canvas.toBlob((blob) => {
+            if (!blob) {
+                viewer.say('The browser refused to make a PNG file of the picture.');
+                return;
+            }
+            const url = URL.createObjectURL(blob);
+            const a = document.createElement('a');
+            a.href = url;
+            a.download = name;
+            document.body.appendChild(a);
+            try {
+                a.click();
+                viewer.say(allowed ? 'The picture goes to the browser to save as ' + name + '.'
+                                   : 'Asked the browser to save the picture as ' + name + '; in a frame of ' +
+                                     'another site it may refuse without a word: then open the page on its own.');
+            } catch (e) {
+                viewer.say('The browser refused to save the picture: ' + e.message);
+            }
+            a.remove();
+            setTimeout(() => URL.revokeObjectURL(url), 60000);
+        }, 'image/png');
+    });
+})();
