@@ -148,16 +148,12 @@ void draw_at(int width, int height)
     if (width == app.p.width && height == app.p.height)
         return;
     std::swap(app.z, kept_buffer);
-    if (app.z.width() != width || app.z.height() != height)
-        app.z = depth_buffer(width, height);
-    app.p = fitted_picture(width, height);
+    fit_program(app, width, height);
     const std::size_t n = static_cast<std::size_t>(width) * height;
     if (n > rgba.size()) {
         rgba.resize(n);
         drawn_by.resize(n);
     }
-    app.t.width = width;
-    app.t.height = height;
     app.t.record = drawn_by.data();
     softgl::set_size(width, height);
     ask_frame();

@@ -2,3 +2,12 @@
 #include "app/program.h"
 
 program the_program;
+
+void fit_program(program& app, int width, int height)
+{
+    app.p = fitted_picture(width, height);
+    if (app.z.width() != width || app.z.height() != height)
+        app.z = depth_buffer(width, height);
+    app.t.width = width;
+    app.t.height = height;
+}

@@ -13,31 +13,6 @@ int cap_grey(half h)
     return h == upper ? 255 : 0;
 }
 
-namespace {
-
-// The two rim corners of triangle k.
-struct triangle {
-    double a1, c1, a2, c2;
-};
-
-triangle cap_triangle(int k)
-{
-    triangle tr;
-    corner(k, &tr.a1, &tr.c1);
-    corner(k + 1, &tr.a2, &tr.c2);
-    return tr;
-}
-
-// The horizontal place of the sample (s, t) of a triangle: s of the way
-// along its rim edge, scaled by t toward the centre.
-inline void triangle_point(const triangle& tr, double s, double t, double* a, double* c)
-{
-    *a = t * ((1 - s) * tr.a1 + s * tr.a2);
-    *c = t * ((1 - s) * tr.c1 + s * tr.c2);
-}
-
-}  // namespace
-
 double cap_level(half h)
 {
     return h == upper ? 1 : 0;
@@ -45,7 +20,7 @@ double cap_level(half h)
 
 void cap_point(int k, double s, double t, double* a, double* c)
 {
-    triangle_point(cap_triangle(k), s, t, a, c);
+    triangle_point(hexagon_triangle(k, 1), s, t, a, c);
 }
 
 void cap_hsl(half h, double* hue, double* sat, double* light)
@@ -59,8 +34,8 @@ void caps(const density& d, const row_sink& plot)
 {
     for (half h : {upper, lower}) {
         for (int k = 0; k < ncorners; ++k) {
-            const triangle tr = cap_triangle(k);
-            fill(plot, d, cap_part, k, h, cap_level(h), [&](const row& r, double s, double* a, double* c) {
+            const rim_triangle tr = hexagon_triangle(k, 1);
+            level(plot, d, cap_part, k, h, cap_level(h), false, [&](const row& r, double s, double* a, double* c) {
                 triangle_point(tr, s, r.t, a, c);
             });
         }

@@ -16,61 +16,12 @@ double slice_radius(const view& v)
     return v.prism ? 1 : 1 - std::fabs(2 * l - 1);
 }
 
-// The two rim corners of triangle k of the section.
-struct triangle {
-    double a1, c1, a2, c2;
-};
-
-triangle slice_triangle(const view& v, int k)
+// The page's outer edge, through the rim point of its hue.
+page_edge hue_edge(const view& v)
 {
-    const double rho = slice_radius(v);
-    triangle tr;
-    corner(k, &tr.a1, &tr.c1);
-    corner(k + 1, &tr.a2, &tr.c2);
-    tr.a1 *= rho;
-    tr.c1 *= rho;
-    tr.a2 *= rho;
-    tr.c2 *= rho;
-    return tr;
-}
-
-inline void triangle_point(const triangle& tr, double s, double t, double* a, double* c)
-{
-    *a = t * ((1 - s) * tr.a1 + s * tr.a2);
-    *c = t * ((1 - s) * tr.c1 + s * tr.c2);
-}
-
-// The page's outer edge: the rim point (A, C) of its hue, and where the
-// edge meets the top and bottom levels, (X, Y): the rim point itself on the
-// prism, the axis on the pyramid.
-struct outer {
-    double A, C, X, Y;
-};
-
-outer page_outer(const view& v)
-{
-    const double sixth = v.hue_page / 60.0;
-    const int k = static_cast<int>(sixth);
-    const double f = sixth - k;
-    double a1, c1, a2, c2;
-    corner(k, &a1, &c1);
-    corner(k + 1, &a2, &c2);
-    outer o{};
-    o.A = (1 - f) * a1 + f * a2;
-    o.C = (1 - f) * c1 + f * c2;
-    if (v.prism) {
-        o.X = o.A;
-        o.Y = o.C;
-    }
-    return o;
-}
-
-inline void outer_point(const outer& o, double s, double t, double u, double* a, double* c)
-{
-    const double p = t * s;
-    const double q = u * s;
-    *a = o.A * p + o.X * q;
-    *c = o.C * p + o.Y * q;
+    double a, c;
+    rim_point(v.hue_page, &a, &c);
+    return edge_through(v.prism, a, c);
 }
 
 void colour_of(const view& v, double hue, double sat, double light, int* r, int* g, int* bl)
@@ -86,24 +37,17 @@ void slice(const view& v, const density& d, const row_sink& plot)
 {
     const double b = slice_level(v);
     for (int k = 0; k < ncorners; ++k) {
-        const triangle tr = slice_triangle(v, k);
-        const auto point = [&](const row& r, double s, double* a, double* c) { triangle_point(tr, s, r.t, a, c); };
-        fill(plot, d, slice_part, k, upper, b, point);
-        if (!d.grid)
-            continue;
-        // Wireframe: rings of constant t as well as the fill pass's spokes.
-        row r;
-        r.kind = slice_part;
-        r.patch = k;
-        r.h = upper;
-        for (int n = 0; n <= d.nsamp; ++n)
-            take_row(plot, r, true, n, n * d.dsamp, b, d.nrows, d.rowstep, point);
+        const rim_triangle tr = hexagon_triangle(k, slice_radius(v));
+        // In Wireframe rings of constant t as well as the fill pass's spokes.
+        level(plot, d, slice_part, k, upper, b, d.grid, [&](const row& r, double s, double* a, double* c) {
+            triangle_point(tr, s, r.t, a, c);
+        });
     }
 }
 
 void slice_point(const view& v, int k, double s, double t, double* a, double* c)
 {
-    triangle_point(slice_triangle(v, k), s, t, a, c);
+    triangle_point(hexagon_triangle(k, slice_radius(v)), s, t, a, c);
 }
 
 void slice_hsl(const view& v, int k, double s, double t, double* hue, double* sat, double* light)
@@ -122,15 +66,15 @@ void slice_colour(const view& v, int k, double s, double t, int* r, int* g, int*
 
 void hue_page(const view& v, const density& d, const row_sink& plot)
 {
-    const outer o = page_outer(v);
+    const page_edge e = hue_edge(v);
     sweep(plot, d, hue_page_part, 0, [&](const row& r, double s, double* a, double* c) {
-        outer_point(o, s, r.t, r.u, a, c);
+        edge_point(e, s, r.t, r.u, a, c);
     });
 }
 
 void hue_page_point(const view& v, double s, double t, double* a, double* c)
 {
-    outer_point(page_outer(v), s, t, 1 - t, a, c);
+    edge_point(hue_edge(v), s, t, 1 - t, a, c);
 }
 
 void hue_page_hsl(const view& v, half h, double s, double t, double* hue, double* sat, double* light)

@@ -43,39 +43,19 @@ void page_colour(const view& v, int k, half h, double s, double t, int* r, int* 
 
 namespace {
 
-// A page's hue corner (A, C), and (X, Y), where the page's outer edge meets
-// the top and bottom levels: the corner itself on the prism, the axis on
-// the pyramid.
-struct outer {
-    double A, C, X, Y;
-};
-
-outer page_outer(bool prism, int k)
+// Page k's outer edge, through its hue corner.
+page_edge corner_edge(bool prism, int k)
 {
-    outer o{};
-    corner(k, &o.A, &o.C);
-    if (prism) {
-        o.X = o.A;
-        o.Y = o.C;
-    }
-    return o;
-}
-
-// The horizontal place of the sample (s, t) of a page, u = 1 - t: s of
-// the way from the axis to the outer edge at this height.
-inline void outer_point(const outer& o, double s, double t, double u, double* a, double* c)
-{
-    const double p = t * s;
-    const double q = u * s;
-    *a = o.A * p + o.X * q;
-    *c = o.C * p + o.Y * q;
+    double a, c;
+    corner(k, &a, &c);
+    return edge_through(prism, a, c);
 }
 
 }  // namespace
 
 void page_point(const view& v, int k, double s, double t, double* a, double* c)
 {
-    outer_point(page_outer(v.prism, k), s, t, 1 - t, a, c);
+    edge_point(corner_edge(v.prism, k), s, t, 1 - t, a, c);
 }
 
 void page_hsl(int k, half h, double s, double t, double* hue, double* sat, double* light)
@@ -88,9 +68,9 @@ void page_hsl(int k, half h, double s, double t, double* hue, double* sat, doubl
 void pages(const view& v, const density& d, const row_sink& plot)
 {
     for (int k = 0; k < ncorners; ++k) {
-        const outer o = page_outer(v.prism, k);
+        const page_edge e = corner_edge(v.prism, k);
         sweep(plot, d, page_part, k, [&](const row& r, double s, double* a, double* c) {
-            outer_point(o, s, r.t, r.u, a, c);
+            edge_point(e, s, r.t, r.u, a, c);
         });
     }
 }

@@ -118,10 +118,13 @@ inline void take_row(const row_sink& plot, row& r, bool grid, int n, double t, d
     plot.take(plot.to, r);
 }
 
-// Fill pass of a single level patch at height b: d.nrows + 1 rows, each of
-// the samples s = j * d.dsamp for j = 1..d.nsamp.
+// A level patch at height b: the fill pass, d.nrows + 1 rows, each of the
+// samples s = j * d.dsamp for j = 1..d.nsamp; with rings, a grid pass
+// after it: d.nsamp + 1 rows at t = n * d.dsamp, each of d.nrows samples at
+// s = m * d.rowstep.
 template <class Point>
-void fill(const row_sink& plot, const density& d, part kind, int patch, half h, double b, Point point)
+void level(const row_sink& plot, const density& d, part kind, int patch, half h, double b, bool rings,
+           Point point)
 {
     row r;
     r.kind = kind;
@@ -129,6 +132,10 @@ void fill(const row_sink& plot, const density& d, part kind, int patch, half h, 
     r.h = h;
     for (int i = 0; i <= d.nrows; ++i)
         take_row(plot, r, false, i, i * d.rowstep, b, d.nsamp, d.dsamp, point);
+    if (!rings)
+        return;
+    for (int n = 0; n <= d.nsamp; ++n)
+        take_row(plot, r, true, n, n * d.dsamp, b, d.nrows, d.rowstep, point);
 }
 
 // Sweep of a pair of halves, each row at its half's height. The fill pass

@@ -68,11 +68,7 @@ density frame_density()
 
 void use_picture(int width, int height)
 {
-    program& app = the_program;
-    app.p = fitted_picture(width, height);
-    app.z = depth_buffer(width, height);
-    app.t.width = width;
-    app.t.height = height;
+    fit_program(the_program, width, height);
     standin::set_size(width, height);
 }
 

@@ -64,11 +64,7 @@ int main(int argc, char** argv)
         if (std::strcmp(argv[first], "--plain") == 0) {
             plain = true;
         } else if (std::sscanf(argv[first], "--size=%dx%d%c", &w, &h, &end) == 2 && w > 0 && h > 0) {
-            program& app = the_program;
-            app.p = fitted_picture(w, h);
-            app.z = depth_buffer(w, h);
-            app.t.width = w;
-            app.t.height = h;
+            fit_program(the_program, w, h);
             softgl::set_size(w, h);
         } else {
             usage((std::string("unknown option ") + argv[first]).c_str());
