@@ -486,6 +486,9 @@ const FOUND = [
     // In Tree the six pages meet on the lightness axis: a grey lies on
     // their inner edge, and at the start view no page stands in front of it.
     ['#808080', ['t'], 'hsl(0 0% 50.196%): in view', project(0, 128 / 255, 0)],
+    // The same with a hue between the pages: a grey is on the axis whatever
+    // its hue.
+    ['hsl(90 0% 50%)', ['t'], 'hsl(90 0% 50%): in view', project(0, 0.5, 0)],
     // Alpha is set aside: the same opaque colour, however it is written.
     ['rgba(255,0,0,0)', [], 'hsl(0 100% 50%): in view', project(0.5, 0.5, 0), 'Its alpha 0 is set aside'],
     ['#ff000000', [], 'hsl(0 100% 50%): in view', project(0.5, 0.5, 0), 'Its alpha 0 is set aside'],
