@@ -2,11 +2,13 @@
 // there while it holds: the note of a link opened at load, through the
 // frame that shows its view, whether or not its parts move anything; Copy
 // link and Save PNG refused by the browser in each way the page can tell,
-// with the focus left on the button.
+// and Save where the page cannot tell, with the focus left on the button.
 import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
 import { after, before, test } from 'node:test';
 
-import { launch, pageUrl } from './harness.mjs';
+import { launch, pageDir, pageUrl, serve } from './harness.mjs';
 
 let b;
 before(async () => { b = await launch(); });
@@ -96,5 +98,43 @@ test('Copy link and Save PNG refused: the status line says so, the focus stays o
             });
         }, button);
         assert.deepEqual(got, { text: said, focused: button }, `${button}: ${refuse}`);
+    }
+});
+
+test('Save PNG in a sandboxed frame of another site: said that the browser may refuse, the focus stays', async () => {
+    // The page from one server, in a frame of a page from another, its
+    // origin opaque: the page cannot see whether its frame allows downloads.
+    const inner = await serve(pageDir);
+    const dir = fs.mkdtempSync(path.join(b.tmp, 'frame-'));
+    fs.writeFileSync(path.join(dir, 'frame.html'), '<!DOCTYPE html><title>frame</title><iframe sandbox="allow-scripts" ' +
+                     `src="${inner.url}index.html" width="1000" height="900"></iframe>`);
+    const outer = await serve(dir);
+    try {
+        await b.page.goto(outer.url + 'frame.html', { waitUntil: 'load' });
+        const frame = b.page.frames().find((f) => f.url().endsWith('index.html'));
+        await frame.waitForFunction(() => window.hslview && window.hslview.frames >= 1 && !window.hslview.pending);
+        const got = await frame.evaluate(() => {
+            let clicked = 0;
+            HTMLAnchorElement.prototype.click = () => { clicked += 1; };
+            const save = document.getElementById('save'), line = document.getElementById('status');
+            const before = line.textContent, end = performance.now() + 5000;
+            save.focus();
+            save.click();
+            return new Promise((done) => {
+                const check = () => {
+                    if (line.textContent !== before || performance.now() > end)
+                        done({ clicked, focused: document.activeElement.id, said: line.textContent });
+                    else
+                        setTimeout(check, 10);
+                };
+                check();
+            });
+        });
+        assert.deepEqual(got, { clicked: 1, focused: 'save', said: 'Asked the browser to save the picture as ' +
+            'hslview-tilt75-azimuth0.png; in a frame of another site it may refuse without a word: then open the ' +
+            'page on its own.' });
+    } finally {
+        await outer.close();
+        await inner.close();
     }
 });
