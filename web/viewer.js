@@ -333,6 +333,9 @@
         if (viewer.stopped)
             return;
         readView();
+        // The first frame pending before the tools hear of the start, so
+        // that a note they give then stays with it.
+        schedule();
         tell('start');
         if (!viewer.stopped)
             schedule();

@@ -216,8 +216,11 @@ function linkParts(r) {
             parts.push({ raw: name, mode: name });
         } else if (kind === 2) {
             const name = r.pick(['tilt', 'azimuth']);
+            // Among them long digit runs that end in something else, where
+            // a pattern that backtracks takes time exponential in the run.
             const value = r.pick([String(LIMITS[name] + 1 + r.int(1000)), '9'.repeat(r.pick([3, 30, 3000])), '1.5', '-3',
-                                  '', 'x', ' 1', '1 ', '0x10', '1e2']);
+                                  '', 'x', ' 1', '1 ', '0x10', '1e2',
+                                  '1'.repeat(r.pick([40, 3000])) + r.pick(['x', ' ', '.5'])]);
             parts.push({ raw: name + '=' + encodeURIComponent(value), bad: name + '=' + value });
         } else if (kind === 3) {
             const text = r.pick(['foo', 'prism=1', 'constructor', '__proto__', 'toString=1', 'tilt', 'Tilt=5',

@@ -486,6 +486,9 @@ const FOUND = [
     // In Tree the six pages meet on the lightness axis: a grey lies on
     // their inner edge, and at the start view no page stands in front of it.
     ['#808080', ['t'], 'hsl(0 0% 50.196%): in view', project(0, 128 / 255, 0)],
+    // The same with a hue between the pages: a grey is on the axis whatever
+    // its hue.
+    ['hsl(90 0% 50%)', ['t'], 'hsl(90 0% 50%): in view', project(0, 0.5, 0)],
     // Alpha is set aside: the same opaque colour, however it is written.
     ['rgba(255,0,0,0)', [], 'hsl(0 100% 50%): in view', project(0.5, 0.5, 0), 'Its alpha 0 is set aside'],
     ['#ff000000', [], 'hsl(0 100% 50%): in view', project(0.5, 0.5, 0), 'Its alpha 0 is set aside'],
@@ -686,23 +689,29 @@ test('the fragment is written at most twice a second, however many frames', asyn
 
 test('a change not yet in the fragment goes in when the viewer stops', async () => {
     await b.open();
-    // Two frames in a row, the second's change within the half second after
-    // the first's write: waiting; then ESC, and the fragment read at once.
-    const hash = await b.page.evaluate(() => new Promise((done) => {
+    // A key a frame, until a frame's change waits to be written (it came
+    // within the half second after the last write): then ESC, and the
+    // fragment read at once. Each key turns the azimuth one degree.
+    const got = await b.page.evaluate(() => new Promise((done) => {
         const c = document.getElementById('view');
         const key = (k) => c.dispatchEvent(new KeyboardEvent('keydown', { key: k, bubbles: true }));
-        let n = 0;
+        let keys = 1;
         window.hslview.on('frame', () => {
-            if (++n === 1)
-                key('ArrowLeft');
-            else if (n === 2) {
+            const want = '#tilt=75&azimuth=' + keys;
+            if (location.hash !== want) {
                 key('Escape');
-                done(location.hash);
+                done({ waited: keys, want, hash: location.hash });
+            } else if (keys < 50) {
+                keys += 1;
+                key('ArrowLeft');
+            } else {
+                done({ waited: 0 });
             }
         });
         key('ArrowLeft');
     }));
-    assert.equal(hash, '#tilt=75&azimuth=2');
+    assert.ok(got.waited > 0, 'no change waited to be written in 50 frames');
+    assert.equal(got.hash, got.want);
 });
 
 test('Save and Copy say when the browser refuses them, and the focus stays where it was', async () => {
