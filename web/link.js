@@ -45,7 +45,7 @@
         return { h, s: s / 100, l: l / 100 };
     }
 
-    // The fragment of view v, without its '#'.
+    // The fragment of view v, without its '#': what the picture shows.
     function fragment(v) {
         const parts = ['tilt=' + v.tilt, 'azimuth=' + v.azimuth];
         for (const name of Object.keys(modes))
@@ -55,6 +55,13 @@
             parts.push('slice=' + v.slice);
         if (v.hue >= 0)
             parts.push('hue=' + v.hue);
+        return parts.join('&');
+    }
+
+    // The link's fragment: view v's, then the colour found and the hue
+    // names over the picture.
+    function linkFragment(v) {
+        const parts = [fragment(v)];
         const c = finder() && finder().current();
         if (c)
             parts.push('hsl=' + [c.h, c.s * 100, c.l * 100].map(num).join(','));
@@ -184,7 +191,7 @@
 
     // A link opened on the open page, or the address's fragment edited.
     window.addEventListener('hashchange', () => {
-        if (viewer.view && !viewer.stopped && location.hash !== '#' + fragment(viewer.view))
+        if (viewer.view && !viewer.stopped && location.hash !== '#' + linkFragment(viewer.view))
             apply(location.hash);
     });
 
@@ -200,7 +207,7 @@
         linkWritten = performance.now();
         if (!viewer.view)
             return;
-        const frag = '#' + fragment(viewer.view);
+        const frag = '#' + linkFragment(viewer.view);
         if (location.hash === frag)
             return;
         try {
@@ -237,5 +244,5 @@
     // For the page's other tools: the view's link as it is now, whether or
     // not the address has caught up with it yet.
     viewer.link = { fragment, parse, noteOf, flush,
-                    now: () => location.href.replace(/#.*$/, '') + '#' + fragment(viewer.view) };
+                    now: () => location.href.replace(/#.*$/, '') + '#' + linkFragment(viewer.view) };
 })();
