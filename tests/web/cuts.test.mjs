@@ -286,15 +286,17 @@ test('the cuts\' sliders by every key, and the cuts following the colour', async
     await cutsAre({ slice: 45, hue: 200 }, 'the slice following the lightness');
     await key('#hue', 'ArrowLeft');
     await cutsAre({ slice: 45, hue: 199 }, 'the page following the hue');
-    // A cut switched on while following starts at the colour.
+    // A cut switched on while following starts at the colour, not where
+    // it was left.
     await click('#page-on');
     await cutsAre({ slice: 45, hue: -1 }, 'the page off');
+    await key('#hue', 'ArrowLeft');
     await click('#page-on');
-    await cutsAre({ slice: 45, hue: 199 }, 'the page on again, at the colour');
+    await cutsAre({ slice: 45, hue: 198 }, 'the page on again, at the colour');
     await click('#follow');
     assert.deepEqual(await b.page.$$eval('#cuts input[type="range"]', (all) => all.map((e) => e.disabled)),
                      [false, false]);
-    await b.checkPicture(['--plain', '--slice=45', '--hue=199'], 'cuts-followed');
+    await b.checkPicture(['--plain', '--slice=45', '--hue=198'], 'cuts-followed');
 });
 
 // The six corners at mid-height at the start view (azimuth 0, tilt 75) and
