@@ -1,6 +1,7 @@
 // Where a colour lies: a colour typed or picked is marked over the picture
 // where the viewer projects its point, dashed where something nearer covers
-// it or it lies inside the solid, and said in words.
+// it or it lies inside the solid, and said in words. The page's other tools
+// read and set the colour through window.hslviewFinder.
 (function () {
     'use strict';
 
@@ -54,14 +55,37 @@
         show();
     }
 
+    // The colour found, for the page's other tools: current() gives it
+    // ({ h, s, l, given }: hue in degrees, saturation and lightness in
+    // [0, 1], the text it was given as) or null; set(h, s, l, given) finds
+    // that colour, given as that text; on('change', f) calls f whenever the
+    // colour found changes, whoever changed it.
+    const changed = [];
+    const tell = () => changed.forEach((f) => f());
+    window.hslviewFinder = {
+        current: () => target && { h: target.h, s: target.s, l: target.l, given: target.given },
+        set(h, s, l, given) {
+            target = { given, h, s, l, alpha: 1, held: false };
+            find.value = given;
+            show();
+            tell();
+        },
+        on: (type, f) => type === 'change' && changed.push(f),
+    };
+
     finder.addEventListener('submit', (e) => {
         e.preventDefault();
         findColour(find.value);
+        tell();
     });
-    find.addEventListener('change', () => findColour(find.value));
+    find.addEventListener('change', () => {
+        findColour(find.value);
+        tell();
+    });
     pick.addEventListener('input', () => {
         find.value = pick.value;
         findColour(pick.value);
+        tell();
     });
 
     viewer.on('frame', show);

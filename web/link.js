@@ -1,7 +1,8 @@
 // The link to the view: the address's fragment says the view
-// (#tilt=75&azimuth=0&prism...), a link opened at load or on the open page
-// is turned into the keys that give its view, and the fragment follows the
-// view as it changes.
+// (#tilt=75&azimuth=0&prism...&slice=50&hue=210&hsl=210,80,40&names), a
+// link opened at load or on the open page is turned into the keys and cuts
+// that give its view, the colour found and the hue names, and the fragment
+// follows them as they change.
 (function () {
     'use strict';
 
@@ -20,19 +21,60 @@
     };
     const own = (table, name) => Object.prototype.hasOwnProperty.call(table, name);
 
-    // The fragment of view v, without its '#'.
+    // The values a link gives, with their ranges from 0: the angles, and
+    // the cuts (the slice's lightness in whole percent, the hue page's hue
+    // in whole degrees).
+    const ranges = { ...limits, slice: 100, hue: limits.azimuth };
+
+    // The colour found and the hue names, from their own tools.
+    const finder = () => window.hslviewFinder;
+    const names = () => window.hslviewNames;
+
+    // A number as the link writes it: at most three decimals.
+    const num = (x) => String(Math.round(x * 1000) / 1000);
+
+    // The colour of hsl=H,S,L (hue in degrees under 360, saturation and
+    // lightness in percent): { h, s, l } with s and l in [0, 1], or why not.
+    function hslOf(value) {
+        const parts = value.split(',');
+        if (parts.length !== 3 || !parts.every((p) => /^\d+(\.\d+)?$/.test(p)))
+            return 'not three numbers hue,saturation,lightness';
+        const [h, s, l] = parts.map(Number);
+        if (h >= 360 || s > 100 || l > 100)
+            return 'out of range: hue under 360, saturation and lightness 0..100';
+        return { h, s: s / 100, l: l / 100 };
+    }
+
+    // The fragment of view v, without its '#': what the picture shows.
     function fragment(v) {
         const parts = ['tilt=' + v.tilt, 'azimuth=' + v.azimuth];
         for (const name of Object.keys(modes))
             if (modes[name].on(v))
                 parts.push(name);
+        if (v.slice >= 0)
+            parts.push('slice=' + v.slice);
+        if (v.hue >= 0)
+            parts.push('hue=' + v.hue);
+        return parts.join('&');
+    }
+
+    // The link's fragment: view v's, then the colour found and the hue
+    // names over the picture.
+    function linkFragment(v) {
+        const parts = [fragment(v)];
+        const c = finder() && finder().current();
+        if (c)
+            parts.push('hsl=' + [c.h, c.s * 100, c.l * 100].map(num).join(','));
+        if (names() && names().shown())
+            parts.push('names');
         return parts.join('&');
     }
 
     // The link's view: angles and modes; the parts left out, each with
     // why; and the names given more than once, with how often.
     function parse(hash) {
-        const want = { tilt: defaults.tilt, azimuth: defaults.azimuth, modes: [] };
+        const want = { tilt: defaults.tilt, azimuth: defaults.azimuth, modes: [], slice: -1, hue: -1, hsl: null,
+                       names: false };
         const ignored = [];
         const given = new Map();
         for (const part of hash.replace(/^#/, '').split('&')) {
@@ -47,16 +89,25 @@
             const eq = text.indexOf('=');
             const name = eq < 0 ? text : text.slice(0, eq);
             const value = eq < 0 ? null : text.slice(eq + 1);
-            if (own(limits, name) && value !== null) {
+            if (own(ranges, name) && value !== null) {
                 if (!/^\d+$/.test(value)) {
                     ignored.push({ text, why: 'not a whole number' });
                     continue;
                 }
-                if (Number(value) > limits[name]) {
-                    ignored.push({ text, why: 'out of range 0..' + limits[name] });
+                if (Number(value) > ranges[name]) {
+                    ignored.push({ text, why: 'out of range 0..' + ranges[name] });
                     continue;
                 }
                 want[name] = Number(value);
+            } else if (name === 'hsl' && value !== null) {
+                const hsl = hslOf(value);
+                if (typeof hsl === 'string') {
+                    ignored.push({ text, why: hsl });
+                    continue;
+                }
+                want.hsl = hsl;
+            } else if (name === 'names' && value === null) {
+                want.names = true;
             } else if (own(modes, name) && value === null) {
                 if (!want.modes.includes(name))
                     want.modes.push(name);
@@ -89,7 +140,7 @@
         }
         for (const { name, times } of repeated)
             out.push(name + ' given ' + (times === 2 ? 'twice' : times + ' times') +
-                     (own(limits, name) ? '; the last one holds.' : '.'));
+                     (own(ranges, name) || name === 'hsl' ? '; the last one holds.' : '.'));
         return out.join(' ');
     }
 
@@ -111,6 +162,13 @@
         const t = want.tilt - v.tilt;
         for (let i = 0; i < Math.abs(t); ++i)
             viewer.press(true, t > 0 ? codes.up : codes.down);
+        viewer.cut(want.slice, want.hue);
+        if (want.hsl && finder()) {
+            const { h, s, l } = want.hsl;
+            finder().set(h, s, l, window.hslviewColour.hslText(h, s, l));
+        }
+        if (names())
+            names().show(want.names);
         const note = noteOf(parsed);
         if (note)
             viewer.note(note);
@@ -123,12 +181,17 @@
         if (!linked) {
             linked = true;
             apply(location.hash);
+            // The colour found and the names change without a frame.
+            if (finder())
+                finder().on('change', follow);
+            if (names())
+                names().on('change', follow);
         }
     });
 
     // A link opened on the open page, or the address's fragment edited.
     window.addEventListener('hashchange', () => {
-        if (viewer.view && !viewer.stopped && location.hash !== '#' + fragment(viewer.view))
+        if (viewer.view && !viewer.stopped && location.hash !== '#' + linkFragment(viewer.view))
             apply(location.hash);
     });
 
@@ -144,7 +207,7 @@
         linkWritten = performance.now();
         if (!viewer.view)
             return;
-        const frag = '#' + fragment(viewer.view);
+        const frag = '#' + linkFragment(viewer.view);
         if (location.hash === frag)
             return;
         try {
@@ -166,7 +229,7 @@
     window.addEventListener('pagehide', flush);
     viewer.on('stop', flush);
 
-    viewer.on('frame', () => {
+    function follow() {
         if (linkTimer)
             return;
         const wait = linkWritten + linkEvery - performance.now();
@@ -174,10 +237,12 @@
             write();
         else
             linkTimer = setTimeout(write, wait);
-    });
+    }
+
+    viewer.on('frame', follow);
 
     // For the page's other tools: the view's link as it is now, whether or
     // not the address has caught up with it yet.
     viewer.link = { fragment, parse, noteOf, flush,
-                    now: () => location.href.replace(/#.*$/, '') + '#' + fragment(viewer.view) };
+                    now: () => location.href.replace(/#.*$/, '') + '#' + linkFragment(viewer.view) };
 })();

@@ -236,7 +236,8 @@ EXPORT(web_cut) int web_cut(int slice, int hue)
 //   0 what: 0 background, 1 text, 2 hue spoke, 3 lightness label,
 //     4 lightness axis, 5 the solid (-1 outside the picture)
 //   1 the spoke's hue corner (0 red .. 5 magenta), the axis point's w, or
-//     the solid's part (0 shell, 1 page, 2 cap)
+//     the solid's part (0 shell, 1 page, 2 cap, 3 the slice's section,
+//     4 the hue page)
 //   2 patch (face, page or cap triangle), 3 half (0 upper, 1 lower),
 //   4 s, 5 t of the sample
 //   6 hue in degrees, 7 saturation, 8 lightness (solid and lightness axis)

@@ -1,6 +1,7 @@
 // The readout: what the pixel under the pointer shows, from the viewer's
-// record of the last frame: the sample of the solid with its HSL colour
-// and the colour shown, or the axes, the text, the background.
+// record of the last frame: the sample of the solid (of its shell, a page,
+// a cap, the slice's section or the hue page) with its HSL colour and the
+// colour shown, or the axes, the text, the background.
 (function () {
     'use strict';
 
@@ -31,6 +32,10 @@
                 where = hueNames[p.patch] + '–' + hueNames[(p.patch + 1) % 6] + ' face';
             else if (p.part === 'page')
                 where = hueNames[p.patch] + ' page';
+            else if (p.part === 'slice')
+                where = 'slice at lightness ' + Math.round(p.hsl.l * 100) + '%';
+            else if (p.part === 'hue page')
+                where = 'page of hue ' + p.hsl.h + '\u00b0';
             else
                 where = (p.half === 0 ? 'white top' : 'black bottom') + ' cap';
             return hslText(p.hsl.h, p.hsl.s, p.hsl.l) + ' shown as ' + colour + ' (' + where + ')' + at;

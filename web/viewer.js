@@ -62,6 +62,7 @@
                                         performance.now()),
         on: (type, f) => listeners[type].push(f),
         restart: () => restart(),
+        cut: (slice, hue) => cut(slice, hue),
         describe: () => describe(viewer.view),
         say, note, pixel, place,
     };
@@ -79,20 +80,26 @@
     let firstKey = null;     // when the first key since the last frame came
 
     // The view record, read from the module after every call that may
-    // change it: the five modes (true or false) and the two angles in whole
-    // degrees.
+    // change it: the five modes (true or false), the two angles in whole
+    // degrees, and the cuts: the slice's lightness in whole percent and the
+    // hue page's hue in whole degrees, each -1 where there is none.
     function readView() {
         const v = (which) => exports.web_view(which);
         viewer.view = Object.freeze({ surface: v(0) !== 0, prism: v(1) !== 0, tree: v(2) !== 0, axes: v(3) !== 0,
-                                      gamma: v(4) !== 0, tilt: v(5), azimuth: v(6) });
+                                      gamma: v(4) !== 0, tilt: v(5), azimuth: v(6), slice: v(7), hue: v(8) });
     }
 
     // The view in words: the form, Solid or Tree, Surface or Wireframe,
-    // axes and gamma curve, the two angles.
+    // axes and gamma curve, the two angles, and the cuts where there are.
     function describe(v) {
-        return [v.prism ? 'Prism' : 'Pyramid', v.tree ? 'Tree' : 'Solid', v.surface ? 'Surface' : 'Wireframe',
-                v.axes ? 'axes on' : 'axes off', v.gamma ? 'gamma curve on' : 'gamma curve off',
-                `tilt ${v.tilt}\u00b0`, `azimuth ${v.azimuth}\u00b0`].join(', ');
+        const words = [v.prism ? 'Prism' : 'Pyramid', v.tree ? 'Tree' : 'Solid', v.surface ? 'Surface' : 'Wireframe',
+                       v.axes ? 'axes on' : 'axes off', v.gamma ? 'gamma curve on' : 'gamma curve off',
+                       `tilt ${v.tilt}\u00b0`, `azimuth ${v.azimuth}\u00b0`];
+        if (v.slice >= 0)
+            words.push(`slice at lightness ${v.slice}%`);
+        if (v.hue >= 0)
+            words.push(`page of hue ${v.hue}\u00b0`);
+        return words.join(', ');
     }
 
     // A record of doubles the module answers with, at address.
@@ -101,12 +108,14 @@
     }
 
     const whatDrew = ['background', 'text', 'spoke', 'label', 'axis', 'solid'];
-    const partNames = ['shell', 'page', 'cap'];
+    const partNames = ['shell', 'page', 'cap', 'slice', 'hue page'];
 
     // What pixel (x, y) of the last frame shows: what drew it ('background',
     // 'text', 'spoke', 'label', 'axis', 'solid'), for a spoke its hue
     // corner, for a point of the lightness axis its number, for the solid
-    // its part ('shell', 'page', 'cap'), patch and half; the HSL colour
+    // its part ('shell', 'page', 'cap', 'slice' for the section at the
+    // slice's lightness, 'hue page' for the page of the chosen hue), patch
+    // and half; the HSL colour
     // (hue in degrees, saturation and lightness in [0, 1]) of the solid's
     // sample or the axis point, and the pixel's red, green and blue.
     function pixel(x, y) {
@@ -286,6 +295,19 @@
             return;
         readView();
         schedule();
+    }
+
+    // The cuts: the solid up to lightness slice (whole percent) with its
+    // section there, and the page of hue (whole degrees) alone; -1 for
+    // none. A value out of range leaves its cut as it is. Returns whether
+    // the view changed.
+    function cut(slice, hue) {
+        if (viewer.stopped || !exports)
+            return false;
+        const changed = call(exports.web_cut, slice, hue) !== 0;
+        readView();
+        schedule();
+        return changed;
     }
 
     // The viewer takes keys only while it has the focus: the picture or one

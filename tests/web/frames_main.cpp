@@ -2,10 +2,12 @@
 // program's own start-up through softgl, the keys handed to its callbacks
 // as GLUT hands them over, one frame, and the image written as raw RGB
 // (3 bytes a pixel, rows top first) to OUT.
-//   web_frames OUT [--size=WxH] [--plain] [KEY...]
+//   web_frames OUT [--size=WxH] [--plain] [--slice=L] [--hue=H] [KEY...]
 // --size draws the picture fitted into W x H pixels, as the page does
 // (default 800x600); --plain draws the frame by the plain procedure, every
-// sample plotted as it comes. A KEY is left, right, up or down for an
+// sample plotted as it comes; --slice cuts the solid at lightness L (whole
+// percent) and --hue shows the page of hue H (whole degrees), as the
+// page's cuts do. A KEY is left, right, up or down for an
 // arrow, a single character for that character key, or xHH for the
 // character code HH; KEY*N is KEY N times.
 #include <cstdio>
@@ -23,7 +25,7 @@ namespace {
 
 [[noreturn]] void usage(const char* what)
 {
-    std::fprintf(stderr, "web_frames: %s\nusage: web_frames OUT [--size=WxH] [--plain] [KEY...]\n", what);
+    std::fprintf(stderr, "web_frames: %s\nusage: web_frames OUT [--size=WxH] [--plain] [--slice=L] [--hue=H] [KEY...]\n", what);
     std::exit(2);
 }
 
@@ -63,6 +65,10 @@ int main(int argc, char** argv)
         char end;
         if (std::strcmp(argv[first], "--plain") == 0) {
             plain = true;
+        } else if (std::sscanf(argv[first], "--slice=%d%c", &w, &end) == 1 && w >= 0 && w <= 100) {
+            the_program.v.slice = w;
+        } else if (std::sscanf(argv[first], "--hue=%d%c", &h, &end) == 1 && h >= 0 && h <= max_azimuth) {
+            the_program.v.hue_page = h;
         } else if (std::sscanf(argv[first], "--size=%dx%d%c", &w, &h, &end) == 2 && w > 0 && h > 0) {
             fit_program(the_program, w, h);
             softgl::set_size(w, h);
