@@ -20,19 +20,26 @@
     };
     const own = (table, name) => Object.prototype.hasOwnProperty.call(table, name);
 
+    // The page's own parts of a link: embed (the page in a frame of another,
+    // embed.js) and text=off or text=on (the overlay text shown or not),
+    // each with the values it takes.
+    const pageParts = { embed: (value) => value === null, text: (value) => value === 'off' || value === 'on' };
+
     // The fragment of view v, without its '#'.
     function fragment(v) {
         const parts = ['tilt=' + v.tilt, 'azimuth=' + v.azimuth];
         for (const name of Object.keys(modes))
             if (modes[name].on(v))
                 parts.push(name);
+        if (v.text === false)
+            parts.push('text=off');
         return parts.join('&');
     }
 
     // The link's view: angles and modes; the parts left out, each with
     // why; and the names given more than once, with how often.
     function parse(hash) {
-        const want = { tilt: defaults.tilt, azimuth: defaults.azimuth, modes: [] };
+        const want = { tilt: defaults.tilt, azimuth: defaults.azimuth, modes: [], embed: false, text: true };
         const ignored = [];
         const given = new Map();
         for (const part of hash.replace(/^#/, '').split('&')) {
@@ -60,6 +67,11 @@
             } else if (own(modes, name) && value === null) {
                 if (!want.modes.includes(name))
                     want.modes.push(name);
+            } else if (own(pageParts, name) && pageParts[name](value)) {
+                if (name === 'embed')
+                    want.embed = true;
+                else
+                    want.text = value === 'on';
             } else {
                 ignored.push({ text, why: 'unknown' });
                 continue;
@@ -111,6 +123,8 @@
         const t = want.tilt - v.tilt;
         for (let i = 0; i < Math.abs(t); ++i)
             viewer.press(true, t > 0 ? codes.up : codes.down);
+        if (want.text !== v.text)
+            viewer.showText(want.text);
         const note = noteOf(parsed);
         if (note)
             viewer.note(note);
@@ -126,9 +140,14 @@
         }
     });
 
+    // Whether the page was opened embedded: it stays so, and its address
+    // keeps saying so.
+    const embedded = parse(location.hash).want.embed;
+    const address = (v) => '#' + fragment(v) + (embedded ? '&embed' : '');
+
     // A link opened on the open page, or the address's fragment edited.
     window.addEventListener('hashchange', () => {
-        if (viewer.view && !viewer.stopped && location.hash !== '#' + fragment(viewer.view))
+        if (viewer.view && !viewer.stopped && location.hash !== address(viewer.view))
             apply(location.hash);
     });
 
@@ -144,7 +163,7 @@
         linkWritten = performance.now();
         if (!viewer.view)
             return;
-        const frag = '#' + fragment(viewer.view);
+        const frag = address(viewer.view);
         if (location.hash === frag)
             return;
         try {
@@ -178,6 +197,6 @@
 
     // For the page's other tools: the view's link as it is now, whether or
     // not the address has caught up with it yet.
-    viewer.link = { fragment, parse, noteOf, flush,
+    viewer.link = { fragment, parse, noteOf, flush, embedded,
                     now: () => location.href.replace(/#.*$/, '') + '#' + fragment(viewer.view) };
 })();
