@@ -80,12 +80,16 @@
 
     // Drafts: a turn (an arrow key, held or not, a held arrow button, a
     // drag) on a picture larger than the window's shows the module's quick
-    // 800x600 picture enlarged; once no turn has come for settleDraft ms,
-    // the sharp picture follows, one frame later. A turn comes at least
-    // every 35 ms while a key or button is held.
-    const settleDraft = 50;
+    // 800x600 picture enlarged; once no turn has come for a while, the sharp
+    // picture follows, one frame later. The while is minSettle ms after a
+    // turn that came on its own, else one and a half times the time since
+    // the turn before, at most maxSettle ms: a single key's sharp picture
+    // comes soon, while the turns of a held key or button (every 35 ms or
+    // so) or of a drag keep the drafts coming until they stop.
+    const minSettle = 20, maxSettle = 60;
     const arrows = [codes.left, codes.up, codes.right, codes.down];
     let draftTimer = 0;
+    let lastTurn = -Infinity;
 
     viewer.on('key', (special, code) => {
         if (!special || !arrows.includes(code) || viewer.frames === 0)
@@ -93,13 +97,17 @@
         const { width, height } = viewer.size;
         if (!(width > 800 && height > 600))
             return;
+        const now = performance.now();
+        const since = now - lastTurn;
+        const settle = since > maxSettle ? minSettle : Math.min(maxSettle, Math.max(minSettle, 1.5 * since));
+        lastTurn = now;
         if (!viewer.drafting)
             viewer.draft(true);
         clearTimeout(draftTimer);
         draftTimer = setTimeout(() => {
             draftTimer = 0;
             viewer.draft(false);
-        }, settleDraft);
+        }, settle);
     });
     viewer.on('stop', () => {
         clearTimeout(draftTimer);
