@@ -12,7 +12,9 @@
 // are left out: the browser runs the module's code unoptimised at first and
 // swaps in optimised code over about the first ten frames.
 //
-// Prints the medians in ms as CSV lines page/BROWSER/VIEW/WAY/PART,MEDIAN.
+// Prints the medians in ms as CSV lines page/BROWSER/VIEW/WAY/PART,MEDIAN,
+// size/BROWSER/WxH/VIEW/PART,MEDIAN (PART frame, total, sharp) and the
+// turning rate in pictures a second as turning/BROWSER/WxH/VIEW/rate,RATE.
 //   node bench/page_bench.mjs PAGE_DIR [FRAMES]
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -53,6 +55,70 @@ function medians(rows) {
     return Object.fromEntries(PARTS.map((p, k) => [p, median(rows.map((r) => r[k]))]));
 }
 
+// The picture at other sizes: the canvas's box set to width x height CSS
+// pixels at one device pixel each. Per size, the sharp frame (each key's
+// sharp picture once its drafts are over: the module's frame and all of it
+// to the canvas) and the time from a key to its sharp picture on the
+// canvas; for the largest, turning with a held key: the pictures a second
+// the canvas shows, drafts while it turns.
+const SIZES = [[800, 600], [1600, 1200], [1920, 1080]];
+
+// The canvas's box at width x height; resolves once the canvas shows the
+// sharp picture at that size.
+function boxed(width, height) {
+    const c = document.getElementById('view');
+    for (const around of [c.parentElement, c.parentElement.parentElement])
+        around.style.maxWidth = 'none';
+    Object.assign(c.style, { width: width + 'px', height: height + 'px', maxWidth: 'none', aspectRatio: 'auto' });
+    return new Promise((done) => {
+        const check = () => {
+            const s = window.hslview;
+            if (c.width === width && c.height === height && s.sharp && !s.pending && !s.drafting)
+                done();
+            else
+                setTimeout(check, 20);
+        };
+        check();
+    });
+}
+
+// One key, then the time until the canvas shows its sharp picture, and that
+// frame's parts.
+function keyToSharp(i) {
+    return new Promise((done) => {
+        const s = window.hslview, t0 = performance.now();
+        document.getElementById('view').dispatchEvent(new KeyboardEvent('keydown',
+            { key: i % 2 ? 'ArrowRight' : 'ArrowLeft', bubbles: true }));
+        const check = () => {
+            if (s.keys > 0 && s.sharp && !s.pending && !s.drafting)
+                done({ sharp: performance.now() - t0, frame: s.last.frame, total: s.last.total });
+            else
+                setTimeout(check, 1);
+        };
+        setTimeout(check, 1);
+    });
+}
+
+// A held key: the next key in the animation frame after each, count
+// pictures; resolves to pictures a second over them, after a warm-up.
+function turning(count) {
+    return new Promise((done) => {
+        const s = window.hslview, c = document.getElementById('view');
+        let i = 0, start = 0, first = 0;
+        const step = () => {
+            if (i === 8) {
+                start = performance.now();
+                first = s.frames;
+            }
+            if (++i > count + 8)
+                return done({ rate: (s.frames - first) * 1000 / (performance.now() - start) });
+            c.dispatchEvent(new KeyboardEvent('keydown', { key: 'ArrowLeft', bubbles: true }));
+            requestAnimationFrame(step);
+        };
+        step();
+    });
+}
+
 const page = path.resolve(process.argv[2] || 'build/web');
 const frames = Number(process.argv[3] || 31);
 for (const browser of ['chromium', 'firefox']) {
@@ -74,6 +140,28 @@ for (const browser of ['chromium', 'firefox']) {
             for (const [way, m] of [['key', medians(rows)], ['held', medians(back)]])
                 for (const p of PARTS)
                     console.log(`page/${browser}/${name}/${way}/${p},${m[p].toFixed(2)}`);
+        }
+        await b.page.setViewport({ width: 2000, height: 1300, deviceScaleFactor: 1 });
+        for (const [width, height] of SIZES) {
+            for (const [name, keys] of VIEWS) {
+                await b.open(pathToFileURL(path.join(page, 'index.html')).href);
+                await b.press(keys);
+                await b.settle(keys.length);
+                await b.page.evaluate(boxed, width, height);
+                const rows = [];
+                for (let i = 0; i < WARMUP + frames; ++i) {
+                    const r = await b.page.evaluate(keyToSharp, i);
+                    if (i >= WARMUP)
+                        rows.push(r);
+                }
+                for (const p of ['frame', 'total', 'sharp'])
+                    console.log(`size/${browser}/${width}x${height}/${name}/${p},` +
+                                median(rows.map((r) => r[p])).toFixed(2));
+                if (width === 1920) {
+                    const { rate } = await b.page.evaluate(turning, 60);
+                    console.log(`turning/${browser}/${width}x${height}/${name}/rate,${rate.toFixed(1)}`);
+                }
+            }
         }
     } finally {
         await b.close();

@@ -4,7 +4,9 @@
 # same frame's recorded GL calls, and ends with a table of both, the
 # program's frame against the plain procedure's and the real frame against
 # its replay. With the built web page, the page's frame time in headless
-# Chromium and Firefox follows, beside the desktop's real frame.
+# Chromium and Firefox follows, beside the desktop's real frame, and the
+# picture at the page's larger sizes, natively and in the page, with the
+# turning rate at 1920x1080.
 #   bench/run.sh FRAME_BENCH WINDOW_BENCH GL_RECORD [PAGE_DIR]
 set -euo pipefail
 frame_bench=$1 window_bench=$2 gl_record=$3 page=${4:-}
@@ -89,5 +91,29 @@ cat "$dir/window.csv" "$dir/page.csv" | awk -F, '
             v = order[i]; d = view[v]; sub(/^start_/, "default_", d)
             printf "%-39s %8.2f %8.2f %8.2f %8.2f %6.2f %6.2f\n", v, desk[d], page[v, "key", "fromKey"],
                 page[v, "held", "fromKey"], page[v, "held", "frame"], page[v, "held", "rgba"], page[v, "held", "canvas"]
+        }
+    }'
+
+echo
+echo "== The picture at other sizes (ms, medians; start view and heaviest form). native: the"
+echo "   program's frame, GL calls going nowhere. page: the module's sharp frame, all of it to"
+echo "   the canvas, and a key's sharp picture on the canvas after its drafts (key>sharp)."
+echo "   turning: pictures a second with a held key (drafts), 1920x1080"
+cat "$dir/frame.csv" "$dir/page.csv" | awk -F, '
+    /^"fitted\// { name = $1; gsub(/"/, "", name); sub(/\/iterations.*$/, "", name); split(name, p, "/")
+                   k = p[2] "/" p[3]; native[k] = $3; if (!(k in seen)) { seen[k] = 1; order[++n] = k } }
+    /^size\// { split($1, p, "/"); sub(/^start_/, "", p[4]); sub(/^heaviest_/, "", p[4])
+                k = p[3] "/" p[4]; page[p[2], k, p[5]] = $2 }
+    /^turning\// { split($1, p, "/"); sub(/^start_/, "", p[4]); sub(/^heaviest_/, "", p[4])
+                   turn[p[2], p[3] "/" p[4]] = $2 }
+    END {
+        printf "%-36s %8s %8s %8s %9s %8s %8s %9s %8s %8s\n", "size/view", "native", "chr.frm", "chr.all",
+            "chr.sharp", "chr.turn", "ff.frm", "ff.all", "ff.sharp", "ff.turn"
+        for (i = 1; i <= n; i++) {
+            k = order[i]
+            printf "%-36s %8.2f %8.2f %8.2f %9.2f %8s %8.2f %8.2f %9.2f %8s\n", k, native[k],
+                page["chromium", k, "frame"], page["chromium", k, "total"], page["chromium", k, "sharp"],
+                turn["chromium", k], page["firefox", k, "frame"], page["firefox", k, "total"],
+                page["firefox", k, "sharp"], turn["firefox", k]
         }
     }'

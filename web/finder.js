@@ -6,7 +6,6 @@
     'use strict';
 
     const viewer = window.hslview;
-    const { width, height } = viewer.size;
     const colours = window.hslviewColour;
     const marker = document.getElementById('marker');
     const finder = document.getElementById('finder');
@@ -22,6 +21,7 @@
             return;
         }
         const { x, y, on, hidden } = viewer.place(target.h, target.s, target.l);
+        const { width, height } = viewer.size;
         marker.hidden = false;
         marker.style.left = ((x + 0.5) * 100 / width) + '%';
         marker.style.top = ((y + 0.5) * 100 / height) + '%';

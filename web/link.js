@@ -45,6 +45,11 @@
         return { h, s: s / 100, l: l / 100 };
     }
 
+    // The page's own parts of a link: embed (the page in a frame of another,
+    // embed.js) and text=off or text=on (the overlay text shown or not),
+    // each with the values it takes.
+    const pageParts = { embed: (value) => value === null, text: (value) => value === 'off' || value === 'on' };
+
     // The fragment of view v, without its '#': what the picture shows.
     function fragment(v) {
         const parts = ['tilt=' + v.tilt, 'azimuth=' + v.azimuth];
@@ -55,6 +60,8 @@
             parts.push('slice=' + v.slice);
         if (v.hue >= 0)
             parts.push('hue=' + v.hue);
+        if (v.text === false)
+            parts.push('text=off');
         return parts.join('&');
     }
 
@@ -74,7 +81,7 @@
     // why; and the names given more than once, with how often.
     function parse(hash) {
         const want = { tilt: defaults.tilt, azimuth: defaults.azimuth, modes: [], slice: -1, hue: -1, hsl: null,
-                       names: false };
+                       names: false, embed: false, text: true };
         const ignored = [];
         const given = new Map();
         for (const part of hash.replace(/^#/, '').split('&')) {
@@ -111,6 +118,11 @@
             } else if (own(modes, name) && value === null) {
                 if (!want.modes.includes(name))
                     want.modes.push(name);
+            } else if (own(pageParts, name) && pageParts[name](value)) {
+                if (name === 'embed')
+                    want.embed = true;
+                else
+                    want.text = value === 'on';
             } else {
                 ignored.push({ text, why: 'unknown' });
                 continue;
@@ -169,6 +181,8 @@
         }
         if (names())
             names().show(want.names);
+        if (want.text !== v.text)
+            viewer.showText(want.text);
         const note = noteOf(parsed);
         if (note)
             viewer.note(note);
@@ -189,9 +203,14 @@
         }
     });
 
+    // Whether the page was opened embedded: it stays so, and its address
+    // keeps saying so.
+    const embedded = parse(location.hash).want.embed;
+    const address = (v) => '#' + linkFragment(v) + (embedded ? '&embed' : '');
+
     // A link opened on the open page, or the address's fragment edited.
     window.addEventListener('hashchange', () => {
-        if (viewer.view && !viewer.stopped && location.hash !== '#' + linkFragment(viewer.view))
+        if (viewer.view && !viewer.stopped && location.hash !== address(viewer.view))
             apply(location.hash);
     });
 
@@ -207,7 +226,7 @@
         linkWritten = performance.now();
         if (!viewer.view)
             return;
-        const frag = '#' + linkFragment(viewer.view);
+        const frag = address(viewer.view);
         if (location.hash === frag)
             return;
         try {
@@ -243,6 +262,6 @@
 
     // For the page's other tools: the view's link as it is now, whether or
     // not the address has caught up with it yet.
-    viewer.link = { fragment, parse, noteOf, flush,
+    viewer.link = { fragment, parse, noteOf, flush, embedded,
                     now: () => location.href.replace(/#.*$/, '') + '#' + linkFragment(viewer.view) };
 })();

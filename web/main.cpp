@@ -205,11 +205,13 @@ EXPORT(web_cache) double web_cache(int which)
 // Wireframe), 1 Prism (else Pyramid), 2 Tree (else Solid), 3 axes shown,
 // 4 gamma curve on (each 1 or 0), 5 the tilt and 6 the azimuth in whole
 // degrees, 7 the slice's lightness in whole percent and 8 the hue page's
-// hue in whole degrees (each -1 where there is none).
+// hue in whole degrees (each -1 where there is none), 9 the overlay text
+// shown (1 or 0).
 EXPORT(web_view) int web_view(int which)
 {
     const view& v = the_program.v;
-    const int fields[] = {v.surface, v.prism, v.tree, v.axes, v.gamma, v.tilt, v.azimuth, v.slice, v.hue_page};
+    const int fields[] = {v.surface, v.prism, v.tree, v.axes, v.gamma, v.tilt, v.azimuth, v.slice, v.hue_page,
+                          v.text};
     constexpr int count = sizeof fields / sizeof fields[0];
     return which >= 0 && which < count ? fields[which] : -1;
 }
@@ -227,6 +229,18 @@ EXPORT(web_cut) int web_cut(int slice, int hue)
     if (hue >= -1 && hue <= max_azimuth)
         v.hue_page = hue;
     const bool changed = v.slice != before.slice || v.hue_page != before.hue_page;
+    if (changed)
+        ask_frame();
+    return changed;
+}
+
+// The overlay text on (1) or off (0); asks for a frame if that changed and
+// returns whether it did.
+EXPORT(web_text) int web_text(int on)
+{
+    view& v = the_program.v;
+    const bool changed = v.text != (on != 0);
+    v.text = on != 0;
     if (changed)
         ask_frame();
     return changed;

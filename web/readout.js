@@ -6,13 +6,13 @@
     'use strict';
 
     const viewer = window.hslview;
-    const { width, height } = viewer.size;
     const { hslText, hex } = window.hslviewColour;
     const canvas = document.getElementById('view');
     const readout = document.getElementById('readout');
 
     // The canvas pixel under a pointer event, or null off the picture.
     function pixelAt(e) {
+        const { width, height } = viewer.size;
         const box = canvas.getBoundingClientRect();
         const x = Math.floor((e.clientX - box.left) * width / box.width);
         const y = Math.floor((e.clientY - box.top) * height / box.height);

@@ -44,8 +44,12 @@
             () => viewer.say('The browser refused to copy; the link is ' + link));
     });
 
+    // For the page's other tools.
+    viewer.copy = copyText;
+
     function fileName(v) {
-        return 'hslview-' + viewer.link.fragment(v).replace(/&/g, '-').replace(/=/g, '') + '.png';
+        return 'hslview-' + viewer.link.fragment(v).replace(/&/g, '-').replace(/=/g, '') + '-' +
+            canvas.width + 'x' + canvas.height + '.png';
     }
 
     // Whether this page may start a download: a page in a sandboxed frame
@@ -75,7 +79,10 @@
                        'downloads): open the page on its own to save the picture.');
             return;
         }
-        canvas.toBlob((blob) => {
+        // The sharp picture, not a draft of a turn just made.
+        if (viewer.drafting)
+            viewer.draft(false);
+        viewer.whenSharp(() => canvas.toBlob((blob) => {
             if (!blob) {
                 viewer.say('The browser refused to make a PNG file of the picture.');
                 return;
@@ -95,6 +102,6 @@
             }
             a.remove();
             setTimeout(() => URL.revokeObjectURL(url), 60000);
-        }, 'image/png');
+        }, 'image/png'));
     });
 })();

@@ -10,9 +10,11 @@
 (function () {
     'use strict';
 
-    // The viewer's picture size, start view and angle limits, as the
-    // module has them: the tools take them from here.
-    const size = Object.freeze({ width: 800, height: 600 });
+    // The picture's size in pixels, start view and angle limits, as the
+    // module has them: the tools take them from here. The size is the
+    // canvas's, which follows its box on the screen (fit.js): read it when
+    // it is used, not once.
+    const size = Object.freeze({ get width() { return canvas.width; }, get height() { return canvas.height; } });
     const defaults = Object.freeze({ tilt: 75, azimuth: 0 });
     const limits = Object.freeze({ tilt: 180, azimuth: 359 });
 
@@ -54,23 +56,26 @@
     // on(type, f) calls f on 'start' (the viewer started, no frame drawn
     // yet), 'frame' (a frame was drawn onto the canvas) and 'stop' (the
     // viewer stopped).
-    const listeners = { start: [], frame: [], stop: [] };
+    //
+    // on('key', f) calls f(special, code) after each key the viewer took.
+    const listeners = { start: [], frame: [], stop: [], key: [] };
     const viewer = {
         size, defaults, limits, codes, key,
         frames: 0, keys: 0, pending: false, stopped: false, last: null, exports: null, view: null,
+        drafting: false, sharp: false,
         press: (special, code) => press(special, typeof code === 'string' ? code.charCodeAt(0) : code,
                                         performance.now()),
         on: (type, f) => listeners[type].push(f),
         restart: () => restart(),
         cut: (slice, hue) => cut(slice, hue),
         describe: () => describe(viewer.view),
-        say, note, pixel, place,
+        say, note, pixel, place, resize, draft, showText, whenSharp,
     };
     window.hslview = viewer;
 
-    function tell(type) {
+    function tell(type, ...args) {
         for (const f of listeners[type])
-            f();
+            f(...args);
     }
 
     let exports = null;
@@ -78,6 +83,9 @@
     let picture = null;      // ImageData on the module's RGBA buffer
     let request = 0;         // the pending animation frame, 0 if none
     let firstKey = null;     // when the first key since the last frame came
+    let wanted = { width: 800, height: 600 };  // the size the canvas is to have
+    let draftOn = null;      // the draft on the canvas: its corner and scale; null if sharp
+    let draftCanvas = null;  // the draft at its own size, before it is enlarged
 
     // The view record, read from the module after every call that may
     // change it: the five modes (true or false), the two angles in whole
@@ -86,11 +94,13 @@
     function readView() {
         const v = (which) => exports.web_view(which);
         viewer.view = Object.freeze({ surface: v(0) !== 0, prism: v(1) !== 0, tree: v(2) !== 0, axes: v(3) !== 0,
-                                      gamma: v(4) !== 0, tilt: v(5), azimuth: v(6), slice: v(7), hue: v(8) });
+                                      gamma: v(4) !== 0, tilt: v(5), azimuth: v(6), slice: v(7), hue: v(8),
+                                      text: v(9) !== 0 });
     }
 
     // The view in words: the form, Solid or Tree, Surface or Wireframe,
-    // axes and gamma curve, the two angles, and the cuts where there are.
+    // axes and gamma curve, the two angles, the cuts where there are, and
+    // the text when it is off.
     function describe(v) {
         const words = [v.prism ? 'Prism' : 'Pyramid', v.tree ? 'Tree' : 'Solid', v.surface ? 'Surface' : 'Wireframe',
                        v.axes ? 'axes on' : 'axes off', v.gamma ? 'gamma curve on' : 'gamma curve off',
@@ -99,6 +109,8 @@
             words.push(`slice at lightness ${v.slice}%`);
         if (v.hue >= 0)
             words.push(`page of hue ${v.hue}\u00b0`);
+        if (v.text === false)
+            words.push('text off');
         return words.join(', ');
     }
 
@@ -118,7 +130,14 @@
     // and half; the HSL colour
     // (hue in degrees, saturation and lightness in [0, 1]) of the solid's
     // sample or the axis point, and the pixel's red, green and blue.
+    //
+    // (x, y) and the pixels place gives are the canvas's; while it shows a
+    // draft, the draft's pixel enlarged there.
     function pixel(x, y) {
+        if (draftOn) {
+            x = Math.floor((x - draftOn.x) / draftOn.f);
+            y = Math.floor((y - draftOn.y) / draftOn.f);
+        }
         const r = record(exports.web_pixel(x, y), 12);
         const what = whatDrew[r[0]] || 'outside';
         return { what, corner: r[1], point: r[1], part: what === 'solid' ? partNames[r[1]] : null,
@@ -131,7 +150,12 @@
     // (else inside the solid), and whether something hides it.
     function place(h, s, l) {
         const r = record(exports.web_place(h, s, l), 5);
-        return { x: r[0], y: r[1], on: r[3] !== 0, hidden: r[4] !== 0 };
+        let x = r[0], y = r[1];
+        if (draftOn) {
+            x = Math.floor(draftOn.x + (x + 0.5) * draftOn.f);
+            y = Math.floor(draftOn.y + (y + 0.5) * draftOn.f);
+        }
+        return { x, y, on: r[3] !== 0, hidden: r[4] !== 0 };
     }
 
     // The status line ------------------------------------------------------
@@ -264,10 +288,11 @@
             const t1 = performance.now();
             const rgba = exports.web_rgba();
             const t2 = performance.now();
-            if (!picture || picture.data.buffer !== memory.buffer)
-                picture = new ImageData(new Uint8ClampedArray(memory.buffer, rgba, size.width * size.height * 4),
-                                        size.width, size.height);
-            context.putImageData(picture, 0, 0);
+            const drawnSize = exports.web_size(), w = drawnSize >>> 16, h = drawnSize & 0xffff;
+            if (!picture || picture.data.buffer !== memory.buffer || picture.data.byteOffset !== rgba ||
+                    picture.width !== w || picture.height !== h)
+                picture = new ImageData(new Uint8ClampedArray(memory.buffer, rgba, w * h * 4), w, h);
+            paint(picture, rgba);
             const t3 = performance.now();
             viewer.frames += 1;
             viewer.last = { frame: t1 - t0, rgba: t2 - t1, canvas: t3 - t2, total: t3 - t0,
@@ -279,6 +304,83 @@
             showState();
             tell('frame');
         }
+        schedule();
+        if (viewer.sharp && !viewer.pending && !viewer.drafting)
+            for (const f of sharpWaiting.splice(0))
+                f();
+    }
+
+    // The frame onto the canvas, at the size wanted: the picture as it is,
+    // or a draft of another size enlarged as the module fits the picture
+    // into the canvas (scaled, centred), pixel by pixel, on the background
+    // grey (a pixel of the draft's top right corner, where nothing but the
+    // background ever is).
+    function paint(image, rgba) {
+        if (canvas.width !== wanted.width)
+            canvas.width = wanted.width;
+        if (canvas.height !== wanted.height)
+            canvas.height = wanted.height;
+        const W = canvas.width, H = canvas.height;
+        viewer.sharp = image.width === W && image.height === H;
+        if (viewer.sharp) {
+            draftOn = null;
+            context.putImageData(image, 0, 0);
+            return;
+        }
+        draftCanvas = draftCanvas || document.createElement('canvas');
+        if (draftCanvas.width !== image.width || draftCanvas.height !== image.height) {
+            draftCanvas.width = image.width;
+            draftCanvas.height = image.height;
+        }
+        draftCanvas.getContext('2d').putImageData(image, 0, 0);
+        const f = Math.min(W / image.width, H / image.height, maxFit);
+        draftOn = { f, x: (W - image.width * f) / 2, y: (H - image.height * f) / 2 };
+        const corner = new Uint8Array(memory.buffer, rgba + 4 * (image.width - 1), 3);
+        context.fillStyle = `rgb(${corner[0]}, ${corner[1]}, ${corner[2]})`;
+        context.fillRect(0, 0, W, H);
+        context.imageSmoothingEnabled = false;
+        context.drawImage(draftCanvas, draftOn.x, draftOn.y, image.width * f, image.height * f);
+    }
+
+    // The largest factor by which the module scales its picture to fit.
+    const maxFit = 5;
+
+    // The picture at width x height pixels from now on (each whole, at
+    // least 1; the module may take less, and says so); a frame follows.
+    function resize(width, height) {
+        if (viewer.stopped || !exports)
+            return;
+        const taken = exports.web_resize(width, height);
+        wanted = { width: taken >>> 16, height: taken & 0xffff };
+        schedule();
+    }
+
+    // Drafts while the view moves: the module's 800x600 picture, enlarged
+    // onto the canvas; off, the picture at the canvas's size again.
+    function draft(on) {
+        if (viewer.stopped || !exports)
+            return;
+        viewer.drafting = on;
+        exports.web_draft(on ? 1 : 0);
+        schedule();
+    }
+
+    // Calls f once the canvas shows the sharp picture at its size with no
+    // frame pending: at once if it does.
+    const sharpWaiting = [];
+    function whenSharp(f) {
+        if (viewer.stopped || viewer.sharp && !viewer.pending && !viewer.drafting)
+            f();
+        else
+            sharpWaiting.push(f);
+    }
+
+    // The overlay text shown or not.
+    function showText(on) {
+        if (viewer.stopped || !exports)
+            return;
+        exports.web_text(on ? 1 : 0);
+        readView();
         schedule();
     }
 
@@ -294,6 +396,7 @@
         if (viewer.stopped)
             return;
         readView();
+        tell('key', special, code);
         schedule();
     }
 
@@ -326,6 +429,13 @@
         const k = key(e.key);
         if (!k)
             return;
+        // In full screen ESC leaves full screen, as the browser has it, and
+        // does not stop the viewer.
+        if (e.key === 'Escape' && document.fullscreenElement) {
+            e.preventDefault();
+            document.exitFullscreen().catch(() => {});
+            return;
+        }
         e.preventDefault();
         press(k.special, k.code, e.timeStamp);
     });
@@ -340,7 +450,10 @@
 
     let compiled = null;
 
-    canvas.focus({ preventScroll: true });
+    // In a frame of another page the picture waits for a click or Tab:
+    // the page around keeps its keys until then.
+    if (window.top === window)
+        canvas.focus({ preventScroll: true });
 
     async function main() {
         compiled = compiled || await WebAssembly.compile(decode(window.hslviewWasm));
@@ -381,7 +494,8 @@
         pendingText = '';
         pendingNote = null;
         Object.assign(viewer, { frames: 0, keys: 0, pending: false, stopped: false, last: null, exports: null,
-                                view: null });
+                                view: null, drafting: false, sharp: false });
+        draftOn = null;
         begin();
     }
 

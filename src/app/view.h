@@ -24,6 +24,9 @@ struct view {
     // where not shown.
     int slice = -1;
     int hue_page = -1;
+    // The web page's picture without its overlay text; always on on the
+    // desktop.
+    bool text = true;
 
     int tilt = 0;     // whole degrees, 0..max_tilt
     int azimuth = 0;  // whole degrees, 0..max_azimuth

@@ -44,6 +44,8 @@ void render_string(const target& t, int x, int y, const char* text, int scale)
 
 void overlay(const view& v, const picture& p, const target& t)
 {
+    if (!v.text)
+        return;
     const int g = p.text_scale;
     // The window's picture's text is never scaled; the call is left out.
     if (g != 1)

@@ -15,7 +15,8 @@ void render_string(const target& t, int x, int y, const char* text, int scale = 
 // The five key lines and the readouts of the view's tilt and azimuth, in
 // light grey, from the picture's text corner. Where the picture scales its
 // text, each glyph pixel is a block of that many pixels a side
-// (glPixelZoom), and the lines lie as many times as far apart.
+// (glPixelZoom), and the lines lie as many times as far apart. A view
+// without its text draws nothing here.
 void overlay(const view& v, const picture& p, const target& t);
 
 // Writes the eight-line key list to the standard error stream.

@@ -123,6 +123,24 @@ TEST(Overlay, SameInEveryFormOfTheFrame)
     }
 }
 
+TEST(Overlay, NothingInAViewWithoutItsText)
+{
+    // The page's view without the text: no colour, no raster position, no
+    // line, on its own and in a whole frame of each of two forms.
+    for (const char* form : {"", "wpa"}) {
+        set_view(form, 75, 0);
+        program_view().text = false;
+        standin::reset();
+        overlay(program_view(), window_picture, the_program.t);
+        EXPECT_TRUE(standin::calls().empty()) << "form \"" << form << "\"";
+        standin::keep_points(false);
+        draw_frame();
+        standin::keep_points(true);
+        EXPECT_TRUE(standin::texts().empty()) << "form \"" << form << "\"";
+    }
+    default_view();
+}
+
 TEST(RenderString, BytesGoToTheFontAsTheyAre)
 {
     struct text {

@@ -147,17 +147,18 @@ export class Session {
         }), n);
     }
 
-    // The canvas as RGB bytes, rows top first.
+    // The canvas as RGB bytes, rows top first, at its own size.
     async canvas(selector = '#view') {
         const data = await this.page.evaluate((selector) => {
             // Through a copy: reading the page's own canvas again and again
             // would make Chromium warn on the console.
+            const from = document.querySelector(selector);
             const copy = document.createElement('canvas');
-            copy.width = 800;
-            copy.height = 600;
+            copy.width = from.width;
+            copy.height = from.height;
             const c = copy.getContext('2d');
-            c.drawImage(document.querySelector(selector), 0, 0);
-            const d = c.getImageData(0, 0, 800, 600).data;
+            c.drawImage(from, 0, 0);
+            const d = c.getImageData(0, 0, from.width, from.height).data;
             let s = '';
             for (let i = 0; i < d.length; i += 0x8000)
                 s += String.fromCharCode.apply(null, d.subarray(i, i + 0x8000));

@@ -21,12 +21,13 @@ export function rgbOf(rgba) {
     return rgb;
 }
 
-// The native software renderer's frame after keys, as RGB bytes.
-export function expected(keys, directory = os.tmpdir()) {
+// The native software renderer's frame after keys, as RGB bytes; with
+// options (web_frames's, e.g. ['--size=1600x1200', '--plain']) drawn so.
+export function expected(keys, directory = os.tmpdir(), options = []) {
     if (!framesTool)
         throw new Error('HSLVIEW_WEB_FRAMES: no web_frames tool given');
     const out = path.join(directory, `expected-${process.pid}.rgb`);
-    const r = spawnSync(framesTool, [out, ...expand(keys)], { stdio: ['ignore', 'ignore', 'pipe'] });
+    const r = spawnSync(framesTool, [out, ...options, ...expand(keys)], { stdio: ['ignore', 'ignore', 'pipe'] });
     if (r.status !== 0)
         throw new Error(`web_frames failed (${r.status}): ${r.stderr}`);
     const rgb = fs.readFileSync(out);
@@ -39,11 +40,11 @@ export function artifactPath(name) {
     return path.join(artifacts, name);
 }
 
-// null if the pictures (RGB, 800x600) are the same; else saves the expected
+// null if the pictures (RGB, 800x600 unless given) are the same; else saves the expected
 // and the observed picture and a difference image (differing pixels red,
 // the rest dimmed) and says where they differ: how many pixels, the first
 // one and both its values.
-export function compare(observed, want, name) {
+export function compare(observed, want, name, width = WIDTH, height = observed.length / 3 / width) {
     if (observed.equals(want))
         return null;
     if (observed.length !== want.length)
@@ -61,8 +62,8 @@ export function compare(observed, want, name) {
         }
     }
     const paths = ['-expected.png', '-observed.png', '-diff.png'].map((s) => artifactPath(name + s));
-    [want, observed, diff].forEach((picture, k) => writePng(paths[k], picture));
+    [want, observed, diff].forEach((picture, k) => writePng(paths[k], picture, width, height));
     const px = (b) => `(${b[3 * first]}, ${b[3 * first + 1]}, ${b[3 * first + 2]})`;
-    return `${name}: ${count} pixels differ; first at (${first % WIDTH}, ${Math.floor(first / WIDTH)}) ` +
+    return `${name}: ${count} pixels differ; first at (${first % width}, ${Math.floor(first / width)}) ` +
            `expected ${px(want)} observed ${px(observed)}\n  pictures: ${paths.join('\n            ')}`;
 }

@@ -438,7 +438,7 @@ test('Save PNG saves exactly the canvas, named after the view', async () => {
         };
         document.getElementById('save').click();
     }));
-    assert.equal(saved.name, 'hslview-tilt75-azimuth3-prism-axes.png');
+    assert.equal(saved.name, 'hslview-tilt75-azimuth3-prism-axes-800x600.png');
     const file = path.join(b.tmp, 'saved.png');
     fs.writeFileSync(file, Buffer.from(saved.data, 'base64'));
     const png = readPng(file);
@@ -826,7 +826,7 @@ test('under the strict policy the tools run without a violation', async () => {
             HTMLAnchorElement.prototype.click = function () { done(this.download); };
             document.getElementById('save').click();
         }));
-        assert.equal(name, 'hslview-tilt80-azimuth18-axes.png');
+        assert.equal(name, 'hslview-tilt80-azimuth18-axes-800x600.png');
         await b.click('#copy');
         await b.page.waitForFunction(() => /link/i.test(document.getElementById('status').textContent));
         assert.ok((await text('#status')).includes(server.url + 'index.html#tilt=80&azimuth=18&axes'));
