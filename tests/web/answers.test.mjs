@@ -131,7 +131,7 @@ test('Save PNG in a sandboxed frame of another site: said that the browser may r
             });
         });
         assert.deepEqual(got, { clicked: 1, focused: 'save', said: 'Asked the browser to save the picture as ' +
-            'hslview-tilt75-azimuth0.png; in a frame of another site it may refuse without a word: then open the ' +
+            'hslview-tilt75-azimuth0-800x600.png; in a frame of another site it may refuse without a word: then open the ' +
             'page on its own.' });
     } finally {
         await outer.close();

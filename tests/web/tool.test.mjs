@@ -615,6 +615,7 @@ test('a link changed on the open page is noted at once, frame or not; a part giv
 
 test('a link of almost a megabyte: the note names five parts, each cut short, and how many more', async () => {
     await b.open();
+    const before = await b.page.$eval('#save', (e) => e.getBoundingClientRect().top);
     const parts = ['x'.repeat(5000), ...Array.from({ length: 20000 }, (_, i) => `bad${i}=${'y'.repeat(36)}`)];
     const link = '#tilt=100&' + parts.join('&');
     assert.ok(link.length > 900000, link.length);
@@ -626,9 +627,9 @@ test('a link of almost a megabyte: the note names five parts, each cut short, an
                          `link: ${'x'.repeat(32)}… (unknown); bad0=${'y'.repeat(27)}… (unknown); ` +
                          `bad1=${'y'.repeat(27)}… (unknown); bad2=${'y'.repeat(27)}… (unknown); ` +
                          `bad3=${'y'.repeat(27)}… (unknown); and 19996 more.`);
-    // The tools stay where they were.
-    const { top } = await b.page.$eval('#save', (e) => e.getBoundingClientRect().toJSON());
-    assert.ok(top < 900, `Save PNG at ${top}`);
+    // The tools stay where they were, but for the few lines of the note.
+    const top = await b.page.$eval('#save', (e) => e.getBoundingClientRect().top);
+    assert.ok(top - before < 100, `Save PNG moved from ${before} to ${top}`);
 });
 
 test('a drag turns whole degrees from its whole distance: the full width is 360 degrees in any steps', async () => {
