@@ -42,6 +42,12 @@
     // A colour that cannot be read leaves nothing found: no marker, and no
     // earlier colour that a later frame would bring back.
     function findColour(text) {
+        // Several colours are a list, each marked where it lies (marks.js);
+        // the last of them is the colour found.
+        if (viewer.marks && colours.list(text, 2).count > 1) {
+            viewer.marks.replace(text);
+            return;
+        }
         const c = colours.parse(text);
         if (c.error) {
             target = null;
@@ -65,4 +71,17 @@
     });
 
     viewer.on('frame', show);
+
+    // The colour found, for the list of marked colours: the one chosen of
+    // them is the colour found (the same record, so that a change of it
+    // shows in both); none clears what was found.
+    function choose(t) {
+        target = t;
+        if (!t) {
+            found.className = '';
+            found.textContent = '';
+        }
+        show();
+    }
+    viewer.found = { current: () => target, choose, show };
 })();

@@ -29,10 +29,39 @@
         return parts.join('&');
     }
 
+    // The most colours a link marks, as the list of marked colours holds.
+    const maxMarks = 64;
+
+    // The fragment of view v with the marked colours, if any: mark= and
+    // their sRGB bytes in hex, separated by commas.
+    function fullFragment(v) {
+        const marked = viewer.marks ? viewer.marks.hexes() : [];
+        return fragment(v) + (marked.length ? '&mark=' + marked.join(',') : '');
+    }
+
+    // The colours of a mark= part appended to marks; each entry that is not
+    // six hex digits, and those past the limit, left out with why.
+    function readMarks(value, marks, ignored) {
+        const list = value.split(',');
+        let past = 0, first = null;
+        for (const hex of list) {
+            if (!/^[0-9a-fA-F]{6}$/.test(hex)) {
+                ignored.push({ text: 'mark=' + hex, why: 'not a colour: six hex digits' });
+            } else if (marks.length < maxMarks) {
+                marks.push(hex.toLowerCase());
+            } else if (past++ === 0) {
+                first = { text: 'mark=' + hex, why: 'past the ' + maxMarks + ' colours a link marks' };
+                ignored.push(first);
+            }
+        }
+        if (past > 1)
+            first.why += ', as are ' + (past - 1) + ' more after it';
+    }
+
     // The link's view: angles and modes; the parts left out, each with
     // why; and the names given more than once, with how often.
     function parse(hash) {
-        const want = { tilt: defaults.tilt, azimuth: defaults.azimuth, modes: [] };
+        const want = { tilt: defaults.tilt, azimuth: defaults.azimuth, modes: [], marks: [] };
         const ignored = [];
         const given = new Map();
         for (const part of hash.replace(/^#/, '').split('&')) {
@@ -57,6 +86,8 @@
                     continue;
                 }
                 want[name] = Number(value);
+            } else if (name === 'mark' && value !== null) {
+                readMarks(value, want.marks, ignored);
             } else if (own(modes, name) && value === null) {
                 if (!want.modes.includes(name))
                     want.modes.push(name);
@@ -111,6 +142,8 @@
         const t = want.tilt - v.tilt;
         for (let i = 0; i < Math.abs(t); ++i)
             viewer.press(true, t > 0 ? codes.up : codes.down);
+        if (viewer.marks)
+            viewer.marks.fromLink(want.marks);
         const note = noteOf(parsed);
         if (note)
             viewer.note(note);
@@ -128,7 +161,7 @@
 
     // A link opened on the open page, or the address's fragment edited.
     window.addEventListener('hashchange', () => {
-        if (viewer.view && !viewer.stopped && location.hash !== '#' + fragment(viewer.view))
+        if (viewer.view && !viewer.stopped && location.hash !== '#' + fullFragment(viewer.view))
             apply(location.hash);
     });
 
@@ -144,7 +177,7 @@
         linkWritten = performance.now();
         if (!viewer.view)
             return;
-        const frag = '#' + fragment(viewer.view);
+        const frag = '#' + fullFragment(viewer.view);
         if (location.hash === frag)
             return;
         try {
@@ -166,7 +199,7 @@
     window.addEventListener('pagehide', flush);
     viewer.on('stop', flush);
 
-    viewer.on('frame', () => {
+    function follow() {
         if (linkTimer)
             return;
         const wait = linkWritten + linkEvery - performance.now();
@@ -174,10 +207,11 @@
             write();
         else
             linkTimer = setTimeout(write, wait);
-    });
+    }
+    viewer.on('frame', follow);
 
     // For the page's other tools: the view's link as it is now, whether or
     // not the address has caught up with it yet.
-    viewer.link = { fragment, parse, noteOf, flush,
-                    now: () => location.href.replace(/#.*$/, '') + '#' + fragment(viewer.view) };
+    viewer.link = { fragment, parse, noteOf, flush, follow,
+                    now: () => location.href.replace(/#.*$/, '') + '#' + fullFragment(viewer.view) };
 })();
