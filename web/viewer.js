@@ -153,7 +153,10 @@
     // Says the view in words and text after it, now and with the frame that
     // is pending, if one is.
     function note(text) {
-        pendingNote = { text, frames: viewer.pending ? 1 : 0 };
+        // At start-up the first frame is pending before the page has asked
+        // for its animation frame.
+        const coming = viewer.pending || (exports !== null && !viewer.stopped && exports.web_pending() !== 0);
+        pendingNote = { text, frames: coming ? 1 : 0 };
         showState();
     }
 
