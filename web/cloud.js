@@ -15,11 +15,15 @@
     let image = null;    // ImageData of the overlay's size
     let pixels = null;   // its pixels as 32-bit words (red in the low byte)
     let placed = null;   // Int32Array: x, y, hidden of each dot, last frame
+    let shown = false;   // whether placed holds the last frame's places
+    // The rows and columns the last drawing touched, [x0, y0, x1, y1) or
+    // null: only they are cleared and put on the canvas again.
+    let drawn = null;
 
     function draw() {
         if (!dots || !viewer.exports || viewer.frames === 0) {
             overlay.hidden = true;
-            placed = null;
+            shown = false;
             return;
         }
         const t0 = performance.now();
@@ -29,38 +33,79 @@
             overlay.height = height;
             image = context.createImageData(width, height);
             pixels = new Uint32Array(image.data.buffer);
+            drawn = null;
         }
-        const { n, rgb } = dots;
+        const { n } = dots;
         const out = viewer.placeDots(dots.hsl, n);
         const t1 = performance.now();
-        pixels.fill(0);
-        // Each dot 2 x 2 pixels from its colour's pixel; those hidden first,
-        // so that a dot in view is never dimmed by one behind it.
-        for (const pass of [1, 0]) {
-            const alpha = pass ? dim : 0xff;
-            for (let i = 0; i < n; ++i) {
-                if (out[3 * i + 2] !== pass)
-                    continue;
-                const x = out[3 * i], y = out[3 * i + 1];
-                if (x < 0 || y < 0 || x >= width - 1 || y >= height - 1)
-                    continue;
-                const word = ((alpha << 24) | (rgb[3 * i + 2] << 16) | (rgb[3 * i + 1] << 8) | rgb[3 * i]) >>> 0;
-                const at = y * width + x;
+        if (drawn)
+            for (let y = drawn[1]; y < drawn[3]; ++y)
+                pixels.fill(0, y * width + drawn[0], y * width + drawn[2]);
+        let x0 = width, y0 = height, x1 = 0, y1 = 0;
+        // Each dot 2 x 2 pixels from its colour's pixel, in one pass; a
+        // hidden dot never covers a dot in view, whichever comes first.
+        const opaque = words, faint = faintWords;
+        for (let i = 0; i < n; ++i) {
+            const x = out[3 * i], y = out[3 * i + 1];
+            if (x < 0 || y < 0 || x >= width - 1 || y >= height - 1)
+                continue;
+            if (x < x0)
+                x0 = x;
+            if (x + 2 > x1)
+                x1 = x + 2;
+            if (y < y0)
+                y0 = y;
+            if (y + 2 > y1)
+                y1 = y + 2;
+            const at = y * width + x;
+            if (out[3 * i + 2] === 0) {
+                const word = opaque[i];
                 pixels[at] = word;
                 pixels[at + 1] = word;
                 pixels[at + width] = word;
                 pixels[at + width + 1] = word;
+            } else {
+                const word = faint[i];
+                if (pixels[at] < 0xff000000)
+                    pixels[at] = word;
+                if (pixels[at + 1] < 0xff000000)
+                    pixels[at + 1] = word;
+                if (pixels[at + width] < 0xff000000)
+                    pixels[at + width] = word;
+                if (pixels[at + width + 1] < 0xff000000)
+                    pixels[at + width + 1] = word;
             }
         }
-        placed = out.slice();
-        context.putImageData(image, 0, 0);
+        placed.set(out);
+        shown = true;
+        // What changed: what was drawn before and what is drawn now.
+        const [u0, v0, u1, v1] = drawn ? [Math.min(x0, drawn[0]), Math.min(y0, drawn[1]), Math.max(x1, drawn[2]),
+                                          Math.max(y1, drawn[3])] : [0, 0, width, height];
+        if (u1 > u0 && v1 > v0)
+            context.putImageData(image, 0, 0, u0, v0, u1 - u0, v1 - v0);
+        drawn = x1 > x0 ? [x0, y0, x1, y1] : null;
         overlay.hidden = false;
         const t2 = performance.now();
         cloud.last = { place: t1 - t0, draw: t2 - t1, total: t2 - t0, dots: n };
     }
 
+    // Each dot's pixel as a 32-bit word, in view and hidden.
+    let words = null, faintWords = null;
+
     function set(d) {
         dots = d;
+        if (d) {
+            placed = new Int32Array(3 * d.n);
+            words = new Uint32Array(d.n);
+            faintWords = new Uint32Array(d.n);
+            for (let i = 0; i < d.n; ++i) {
+                const rgb = (d.rgb[3 * i + 2] << 16) | (d.rgb[3 * i + 1] << 8) | d.rgb[3 * i];
+                words[i] = (0xff000000 | rgb) >>> 0;
+                faintWords[i] = ((dim << 24) | rgb) >>> 0;
+            }
+        }
+        drawn = null;
+        image = null;
         draw();
     }
 
@@ -79,7 +124,7 @@
         set, clear, canvas: overlay, last: null,
         shown: () => !overlay.hidden,
         placed: () => {
-            if (!placed)
+            if (!shown)
                 return [];
             const list = [];
             for (let i = 0; i < dots.n; ++i)
