@@ -64,7 +64,7 @@ function checkRings(got, want, what) {
         const r = got[i];
         assert.deepEqual([r.n, r.x, r.y, r.hidden, r.dashed, r.shown], [i + 1, x, y, hidden, hidden, true],
                          `${what}: ring ${i + 1}`);
-        assert.ok(r.off <= 1.5, `${what}: ring ${i + 1} ${r.off} px off its pixel`);
+        assert.ok(r.off <= 0.5, `${what}: ring ${i + 1} ${r.off} px off its pixel`);
     });
 }
 
@@ -110,6 +110,23 @@ test('three colours marked, each ring where its colour lies, following turns and
     await enter(Array.from({ length: 70 }, (_, i) => `hsl(${i * 5} 100% 50%)`).join(' '));
     assert.equal((await rings()).length, 64);
     assert.match(await text('#marked-note'), /At most 64 colours are marked at once: 6 of the 70 given were left out/);
+    // Pasted with new lines: one line of the same colours in the field.
+    // (Firefox hands a paste event made by a page no data: there the
+    // browser's own paste, which puts spaces for new lines, is left.)
+    const pasted = await b.page.evaluate(() => {
+        const find = document.getElementById('find');
+        find.value = '';
+        find.focus();
+        const dt = new DataTransfer();
+        dt.setData('text/plain', 'red\r\n  blue\n\n#00ff00\n');
+        let carried = false;
+        const look = (e) => { carried = e.clipboardData.getData('text/plain') !== ''; };
+        find.addEventListener('paste', look, { capture: true, once: true });
+        find.dispatchEvent(new ClipboardEvent('paste', { clipboardData: dt, bubbles: true, cancelable: true }));
+        return { carried, value: find.value };
+    });
+    if (pasted.carried || b.name === 'chromium')
+        assert.equal(pasted.value, 'red, blue, #00ff00');
     // One that cannot be read is named, the others are marked.
     await enter('red, grean, blue');
     assert.equal((await rings()).length, 2);
