@@ -301,6 +301,93 @@ test('an image\'s colours as dots where they lie, with exact counts; what cannot
     }
 });
 
+// Headers of each kind the page reads, giving width x height, and nothing
+// after them.
+function headerOf(kind, width, height) {
+    const out = Buffer.alloc(64);
+    if (kind === 'png') {
+        Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0, 0, 0, 13]).copy(out);
+        out.write('IHDR', 12, 'latin1');
+        out.writeUInt32BE(width, 16);
+        out.writeUInt32BE(height, 20);
+        out.set([8, 2, 0, 0, 0], 24);
+    } else if (kind === 'gif') {
+        out.write('GIF89a', 0, 'latin1');
+        out.writeUInt16LE(width, 6);
+        out.writeUInt16LE(height, 8);
+    } else if (kind === 'jpeg') {
+        // Start, an APP0 segment of 16 bytes, then the frame header.
+        Buffer.from([0xff, 0xd8, 0xff, 0xe0, 0, 16]).copy(out);
+        out.write('JFIF\0', 6, 'latin1');
+        Buffer.from([0xff, 0xc0, 0, 17, 8]).copy(out, 20);
+        out.writeUInt16BE(height, 25);
+        out.writeUInt16BE(width, 27);
+    } else {
+        out.write('RIFF', 0, 'latin1');
+        out.writeUInt32LE(56, 4);
+        out.write('WEBPVP8X', 8, 'latin1');
+        out.writeUInt32LE(10, 16);
+        out.writeUIntLE(width - 1, 24, 3);
+        out.writeUIntLE(height - 1, 27, 3);
+    }
+    return out;
+}
+
+// A GIF of one red pixel: the screen of 1 x 1 with a palette of two
+// colours, red first; one image; its LZW codes clear, 0, end in 3 bits.
+const RED_GIF = Buffer.from('474946383961' + '0100010080' + '0000' + 'ff0000000000' + '2c000000000100010000' +
+                            '0202440100' + '3b', 'hex');
+
+test('each kind is read, and refused from its header when it has more than 50 megapixels', async () => {
+    await b.open();
+    // JPEG and WebP as the browser writes them, of a canvas of 5 x 3.
+    const made = await b.page.evaluate(async () => {
+        const canvas = document.createElement('canvas');
+        canvas.width = 5;
+        canvas.height = 3;
+        const c = canvas.getContext('2d');
+        c.fillStyle = '#3366cc';
+        c.fillRect(0, 0, 5, 3);
+        const out = {};
+        for (const type of ['image/jpeg', 'image/webp']) {
+            const blob = await new Promise((done) => canvas.toBlob(done, type));
+            const bytes = new Uint8Array(await blob.arrayBuffer());
+            out[type] = { type: blob.type, data: btoa(String.fromCharCode(...bytes)) };
+        }
+        return out;
+    });
+    const files = [['four.png', testImage(), 'image/png', [4, 4]], ['red.gif', RED_GIF, 'image/gif', [1, 1]]];
+    for (const [type, { type: written, data }] of Object.entries(made))
+        if (written === type)
+            files.push(['five' + type.replace('image/', '.'), Buffer.from(data, 'base64'), type, [5, 3]]);
+    assert.ok(files.length >= 3, 'the browser wrote no JPEG');
+    for (const [name, bytes, type, [w, h]] of files) {
+        await drop(bytes, name, type);
+        const s = await imageState();
+        assert.deepEqual(s.current && [s.current.name, s.current.width, s.current.height, s.current.pixels],
+                         [name, w, h, w * h], `${name}: ${s.note}`);
+    }
+    const gif = await imageState();
+    if (files.length === 4)
+        assert.equal(gif.current.name, 'five.webp');
+    await drop(RED_GIF, 'red.gif', 'image/gif');
+    assert.deepEqual((await imageState()).dots.map((d) => [d.rgb.join(), d.count]), [['255,0,0', 1]]);
+    // Just past the limit and well past it, each kind: refused, the red
+    // pixel still shown.
+    for (const kind of ['png', 'gif', 'jpeg', 'webp'])
+        for (const [w, h] of [[10000, 6000], [7072, 7071]]) {
+            await drop(headerOf(kind, w, h), 'big.' + kind, 'image/' + kind);
+            const s = await imageState();
+            assert.match(s.note, new RegExp(`^“big\\.${kind}” is too large: ${w} × ${h} pixels`), kind);
+            assert.equal(s.current.name, 'red.gif', kind);
+        }
+    // Just within it, from the header: taken to the decoder, which finds no
+    // pixels.
+    await drop(headerOf('png', 7071, 7071), 'within.png', 'image/png');
+    assert.match((await imageState()).note, /^“within\.png” could not be decoded as PNG/);
+    assert.deepEqual(b.errors, []);
+});
+
 // The download caught: its name and its PNG's pixels as RGB.
 async function saved(button) {
     const got = await b.page.evaluate((button) => new Promise((done) => {
