@@ -287,10 +287,8 @@
     // The named colours it knows, for whoever checks them.
     const names = () => Array.from(named.keys());
 
-    // A list of colours as the user types or pastes it: entries separated
-    // by commas outside parentheses, by white space or by new lines. The
-    // text of each entry, in order, at most keep of them, and how many
-    // there were. Reads each character once.
+    // A list of colours: entries separated by commas outside parentheses or
+    // by white space; the first keep of them, and how many there were.
     function list(input, keep = Infinity) {
         const entries = [];
         let count = 0, depth = 0, start = -1;
@@ -312,8 +310,7 @@
         return { entries, count };
     }
 
-    // The sRGB bytes of an HSL colour (hue in degrees, saturation and
-    // lightness in [0, 1]), rounded.
+    // The sRGB bytes of an HSL colour, rounded.
     function hslToRgb(h, s, l) {
         const c = (1 - Math.abs(2 * l - 1)) * s;
         const hh = (((h % 360) + 360) % 360) / 60;

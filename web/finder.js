@@ -42,8 +42,7 @@
     // A colour that cannot be read leaves nothing found: no marker, and no
     // earlier colour that a later frame would bring back.
     function findColour(text) {
-        // Several colours are a list, each marked where it lies (marks.js);
-        // the last of them is the colour found.
+        // Several colours are marked as a list (marks.js).
         if (viewer.marks && colours.list(text, 2).count > 1) {
             viewer.marks.replace(text);
             return;
@@ -72,9 +71,8 @@
 
     viewer.on('frame', show);
 
-    // The colour found, for the list of marked colours: the one chosen of
-    // them is the colour found (the same record, so that a change of it
-    // shows in both); none clears what was found.
+    // For the marked colours (marks.js): the one chosen, the same record,
+    // is the colour found; null clears it.
     function choose(t) {
         target = t;
         if (!t) {

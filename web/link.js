@@ -29,18 +29,17 @@
         return parts.join('&');
     }
 
-    // The most colours a link marks, as the list of marked colours holds.
+    // The most colours a link marks, as the list holds.
     const maxMarks = 64;
 
-    // The fragment of view v with the marked colours, if any: mark= and
-    // their sRGB bytes in hex, separated by commas.
+    // The fragment with the marked colours' hex, if any.
     function fullFragment(v) {
         const marked = viewer.marks ? viewer.marks.hexes() : [];
         return fragment(v) + (marked.length ? '&mark=' + marked.join(',') : '');
     }
 
-    // The colours of a mark= part appended to marks; each entry that is not
-    // six hex digits, and those past the limit, left out with why.
+    // A mark= part's colours appended to marks; bad ones and those past the
+    // limit left out with why.
     function readMarks(value, marks, ignored) {
         const list = value.split(',');
         let past = 0, first = null;

@@ -125,10 +125,8 @@
         return { x: r[0], y: r[1], on: r[3] !== 0, hidden: r[4] !== 0 };
     }
 
-    // Where n colours lie in the last frame, all at once: hsl holds three
-    // numbers a colour as place takes them; the answer, three integers a
-    // colour (x, y, and 1 if something hides it, else 0), holds until the
-    // next call.
+    // Where n colours (h, s, l each, as place takes them) lie in the last
+    // frame: x, y and 1 if hidden, else 0, each; good until the next call.
     function placeDots(hsl, n) {
         new Float64Array(memory.buffer, exports.web_dots(), 3 * n).set(hsl.subarray(0, 3 * n));
         return new Int32Array(memory.buffer, exports.web_place_dots(n), 3 * n);

@@ -82,7 +82,7 @@ test('three colours marked, each ring where its colour lies, following turns and
         `1.hsl(300 100% 75%)hsl(300 100% 75%)in view at (${mx}, ${my})`,
         `2.#808080hsl(0 0% 50.196%)hidden inside the solid at (${gx}, ${gy})`,
         `3.hsl(120, 100%, 50%)hsl(120 100% 50%)hidden behind the solid at (${hx}, ${hy})`]);
-    assert.equal(await text('#marked-note'), '3 colours marked. ');
+    assert.equal(await text('#marked-note'), '3 colours marked.');
     // The last one is the colour found.
     assert.match(await text('#found'), /^hsl\(120, 100%, 50%\) is hsl\(120 100% 50%\): hidden behind the solid/);
     // Turned half round: green in front, magenta behind.
@@ -110,23 +110,18 @@ test('three colours marked, each ring where its colour lies, following turns and
     await enter(Array.from({ length: 70 }, (_, i) => `hsl(${i * 5} 100% 50%)`).join(' '));
     assert.equal((await rings()).length, 64);
     assert.match(await text('#marked-note'), /At most 64 colours are marked at once: 6 of the 70 given were left out/);
-    // Pasted with new lines: one line of the same colours in the field.
-    // (Firefox hands a paste event made by a page no data: there the
-    // browser's own paste, which puts spaces for new lines, is left.)
-    const pasted = await b.page.evaluate(() => {
+    // Lines pasted: the browser's paste puts text in as insertText does,
+    // new lines as spaces, which separate the colours as well.
+    await b.page.evaluate(() => {
         const find = document.getElementById('find');
         find.value = '';
         find.focus();
-        const dt = new DataTransfer();
-        dt.setData('text/plain', 'red\r\n  blue\n\n#00ff00\n');
-        let carried = false;
-        const look = (e) => { carried = e.clipboardData.getData('text/plain') !== ''; };
-        find.addEventListener('paste', look, { capture: true, once: true });
-        find.dispatchEvent(new ClipboardEvent('paste', { clipboardData: dt, bubbles: true, cancelable: true }));
-        return { carried, value: find.value };
+        document.execCommand('insertText', false, 'red\r\nblue\n\n#00ff00\n');
     });
-    if (pasted.carried || b.name === 'chromium')
-        assert.equal(pasted.value, 'red, blue, #00ff00');
+    await b.page.keyboard.press('Enter');
+    assert.deepEqual((await rings()).map((r) => [r.x, r.y]),
+                     [project(RED[0], 0.5, RED[1], 180), project(BLUE[0], 0.5, BLUE[1], 180),
+                      project(GREEN[0], 0.5, GREEN[1], 180)]);
     // One that cannot be read is named, the others are marked.
     await enter('red, grean, blue');
     assert.equal((await rings()).length, 2);
