@@ -169,11 +169,16 @@ const IMAGE = [
     ['808080', 2, project(0, 128 / 255, 0), true],
     ['0000ff', 2, project(BLUE[0], 0.5, BLUE[1]), false],
     ['ffff00', 2, project(YELLOW[0], 0.5, YELLOW[1]), true],
-    ['ff00ff', 1, project(MAGENTA[0], 0.5, MAGENTA[1]), false],
+    // Violet, hue 240 + 60 * 128/255, just past the middle from blue to
+    // magenta on the near side, in front of the grey of 98/255 below.
+    ['8000ff', 1, project(0.25 * (128 - 127) / 255, 0.5, 0.433), false],
     // Hue 60 * 128/255 degrees: that far from red toward yellow, behind.
     ['ff8000', 1, project(0.5 * (1 - 128 / 255) + 0.25 * 128 / 255, 0.5, -0.433 * 128 / 255), true],
-    ['404040', 1, project(0, 64 / 255, 0), true],
+    ['626262', 1, project(0, 98 / 255, 0), true],
 ];
+// Those two share their pixel: the hidden grey comes later, and does not
+// dim the violet in front of it.
+assert.deepEqual(IMAGE[5][2], IMAGE[7][2]);
 
 function testImage() {
     const rgb = Buffer.concat(IMAGE.flatMap(([hex, n]) => Array(n).fill(Buffer.from(hex, 'hex'))));
@@ -240,17 +245,20 @@ test('an image\'s colours as dots where they lie, with exact counts; what cannot
         assert.equal(server.requests.length, served);
         const s = await imageState();
         assert.deepEqual(s.current && [s.current.pixels, s.current.distinct, s.current.greys, s.current.sixths,
-                                       s.current.exact, s.current.dots], [16, 8, 3, [5, 2, 3, 0, 2, 1], true, 8]);
+                                       s.current.exact, s.current.dots], [16, 8, 3, [5, 2, 3, 0, 3, 0], true, 8]);
         assert.equal(s.summary, 'four.png: 4 × 4 = 16 pixels, 8 distinct colours. Hue 0–60° 31.3%, 60–120° 12.5%, ' +
-                                '120–180° 18.8%, 180–240° 0%, 240–300° 12.5%, 300–360° 6.3%; greys 18.8%. ' +
+                                '120–180° 18.8%, 180–240° 0%, 240–300° 18.8%, 300–360° 0%; greys 18.8%. ' +
                                 '8 dots, one for each colour.');
         const byColour = new Map(s.dots.map((d) => [Buffer.from(d.rgb).toString('hex'), d]));
         for (const [hex, n, [x, y], hidden] of IMAGE) {
             const d = byColour.get(hex);
             assert.deepEqual(d && [d.x, d.y, d.hidden, d.count], [x, y, hidden, n], hex);
             const px = await overlayAt(x, y);
-            if (hidden)
+            const inFront = IMAGE.some(([, , [u, v], h]) => !h && u === x && v === y);
+            if (hidden && !inFront)
                 assert.equal(px[3], 0x60, `${hex}: ${px}`);
+            else if (hidden)
+                continue;
             else
                 assert.deepEqual(px, [...Buffer.from(hex, 'hex'), 255], hex);
         }
