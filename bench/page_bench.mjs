@@ -12,6 +12,11 @@
 // are left out: the browser runs the module's code unoptimised at first and
 // swaps in optimised code over about the first ten frames.
 //
+// Then the cloud of an image's colours at its most dots, 50 000 distinct
+// colours spread over the solid, drawn after every frame while the view is
+// turned back and forth as under a held key: its own cost per frame
+// (placing the dots, drawing them, both) and the frame's parts with it.
+//
 // Prints the medians in ms as CSV lines page/BROWSER/VIEW/WAY/PART,MEDIAN,
 // size/BROWSER/WxH/VIEW/PART,MEDIAN (PART frame, total, sharp) and the
 // turning rate in pictures a second as turning/BROWSER/WxH/VIEW/rate,RATE.
@@ -37,6 +42,44 @@ function held(count, parts) {
         const step = () => {
             if (i > 0)
                 out.push(parts.map((p) => s.last[p]));
+            if (++i > count)
+                return done(out);
+            key();
+            requestAnimationFrame(step);
+        };
+        step();
+    });
+}
+
+// An image of 50 000 distinct colours (250 x 200), read by the page as a
+// chosen file is; resolves once its cloud is shown.
+function cloudImage() {
+    const canvas = document.createElement('canvas');
+    canvas.width = 250;
+    canvas.height = 200;
+    const c = canvas.getContext('2d');
+    const image = c.createImageData(250, 200);
+    for (let i = 0; i < 50000; ++i) {
+        const key = i * 331;
+        image.data.set([key >> 16, (key >> 8) & 255, key & 255, 255], 4 * i);
+    }
+    c.putImageData(image, 0, 0);
+    return new Promise((done) => canvas.toBlob(done, 'image/png'))
+        .then((blob) => window.hslview.image.read(new File([blob], 'cloud.png', { type: 'image/png' })))
+        .then(() => window.hslview.image.current.dots);
+}
+
+// Frames back to back, as held() turns them, with the cloud's own times.
+function heldCloud(count, parts) {
+    return new Promise((done) => {
+        const s = window.hslview, out = [];
+        const target = document.getElementById('view');
+        let i = 0;
+        const key = () => target.dispatchEvent(new KeyboardEvent('keydown',
+            { key: i % 2 ? 'ArrowRight' : 'ArrowLeft', bubbles: true }));
+        const step = () => {
+            if (i > 0)
+                out.push([...parts.map((p) => s.last[p]), s.cloud.last.place, s.cloud.last.draw, s.cloud.last.total]);
             if (++i > count)
                 return done(out);
             key();
@@ -141,6 +184,15 @@ for (const browser of ['chromium', 'firefox']) {
                 for (const p of PARTS)
                     console.log(`page/${browser}/${name}/${way}/${p},${m[p].toFixed(2)}`);
         }
+        await b.open(pathToFileURL(path.join(page, 'index.html')).href);
+        const dots = await b.page.evaluate(cloudImage);
+        if (dots !== 50000)
+            throw new Error(`the cloud has ${dots} dots, not 50000`);
+        await b.page.focus('#view');
+        const all = [...PARTS, 'cloud_place', 'cloud_draw', 'cloud_total'];
+        const rows = (await b.page.evaluate(heldCloud, WARMUP + frames, PARTS)).slice(WARMUP);
+        for (const [k, p] of all.entries())
+            console.log(`page/${browser}/cloud_50000_start/held/${p},${median(rows.map((r) => r[k])).toFixed(2)}`);
         await b.page.setViewport({ width: 2000, height: 1300, deviceScaleFactor: 1 });
         for (const [width, height] of SIZES) {
             for (const [name, keys] of VIEWS) {

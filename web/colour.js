@@ -287,5 +287,38 @@
     // The named colours it knows, for whoever checks them.
     const names = () => Array.from(named.keys());
 
-    window.hslviewColour = { parse, maxLength, names, hslText, hex, rgbToHsl };
+    // A list of colours: entries separated by commas outside parentheses or
+    // by white space; the first keep of them, and how many there were.
+    function list(input, keep = Infinity) {
+        const entries = [];
+        let count = 0, depth = 0, start = -1;
+        for (let i = 0; i <= input.length; ++i) {
+            const c = input[i];
+            if (i === input.length || (depth === 0 && (c === ',' || isSpace(c)))) {
+                if (start >= 0 && count++ < keep)
+                    entries.push(input.slice(start, i));
+                start = -1;
+                continue;
+            }
+            if (start < 0)
+                start = i;
+            if (c === '(')
+                ++depth;
+            else if (c === ')' && depth > 0)
+                --depth;
+        }
+        return { entries, count };
+    }
+
+    // The sRGB bytes of an HSL colour, rounded.
+    function hslToRgb(h, s, l) {
+        const c = (1 - Math.abs(2 * l - 1)) * s;
+        const hh = (((h % 360) + 360) % 360) / 60;
+        const x = c * (1 - Math.abs((hh % 2) - 1));
+        const rgb = [[c, x, 0], [x, c, 0], [0, c, x], [0, x, c], [x, 0, c], [c, 0, x]][Math.floor(hh) % 6];
+        const m = l - c / 2;
+        return rgb.map((v) => Math.round(clamp(v + m, 0, 1) * 255));
+    }
+
+    window.hslviewColour = { parse, maxLength, names, hslText, hex, rgbToHsl, list, hslToRgb };
 })();

@@ -43,6 +43,11 @@
     // A colour that cannot be read leaves nothing found: no marker, and no
     // earlier colour that a later frame would bring back.
     function findColour(text) {
+        // Several colours are marked as a list (marks.js).
+        if (viewer.marks && colours.list(text, 2).count > 1) {
+            viewer.marks.replace(text);
+            return;
+        }
         const c = colours.parse(text);
         if (c.error) {
             target = null;
@@ -64,10 +69,14 @@
     const tell = () => changed.forEach((f) => f());
     window.hslviewFinder = {
         current: () => target && { h: target.h, s: target.s, l: target.l, given: target.given },
+        // A marked colour found is moved itself, ring and line with it.
         set(h, s, l, given) {
-            target = { given, h, s, l, alpha: 1, held: false };
+            const c = { given, h, s, l, alpha: 1, held: false };
+            target = target ? Object.assign(target, c) : c;
             find.value = given;
             show();
+            if (viewer.marks)
+                viewer.marks.show();
             tell();
         },
         on: (type, f) => type === 'change' && changed.push(f),
@@ -89,4 +98,17 @@
     });
 
     viewer.on('frame', show);
+
+    // For the marked colours (marks.js): the one chosen, the same record,
+    // is the colour found; null clears it.
+    function choose(t) {
+        target = t;
+        if (!t) {
+            found.className = '';
+            found.textContent = '';
+        }
+        show();
+        tell();
+    }
+    viewer.found = { current: () => target, choose, show };
 })();

@@ -65,8 +65,8 @@
         return parts.join('&');
     }
 
-    // The link's fragment: view v's, then the colour found and the hue
-    // names over the picture.
+    // The link's fragment: view v's, then the colour found, the hue names
+    // over the picture and the marked colours.
     function linkFragment(v) {
         const parts = [fragment(v)];
         const c = finder() && finder().current();
@@ -74,14 +74,39 @@
             parts.push('hsl=' + [c.h, c.s * 100, c.l * 100].map(num).join(','));
         if (names() && names().shown())
             parts.push('names');
+        const marked = viewer.marks ? viewer.marks.hexes() : [];
+        if (marked.length)
+            parts.push('mark=' + marked.join(','));
         return parts.join('&');
+    }
+
+    // The most colours a link marks, as the list holds.
+    const maxMarks = 64;
+
+    // A mark= part's colours appended to marks; bad ones and those past the
+    // limit left out with why.
+    function readMarks(value, marks, ignored) {
+        const list = value.split(',');
+        let past = 0, first = null;
+        for (const hex of list) {
+            if (!/^[0-9a-fA-F]{6}$/.test(hex)) {
+                ignored.push({ text: 'mark=' + hex, why: 'not a colour: six hex digits' });
+            } else if (marks.length < maxMarks) {
+                marks.push(hex.toLowerCase());
+            } else if (past++ === 0) {
+                first = { text: 'mark=' + hex, why: 'past the ' + maxMarks + ' colours a link marks' };
+                ignored.push(first);
+            }
+        }
+        if (past > 1)
+            first.why += ', as are ' + (past - 1) + ' more after it';
     }
 
     // The link's view: angles and modes; the parts left out, each with
     // why; and the names given more than once, with how often.
     function parse(hash) {
         const want = { tilt: defaults.tilt, azimuth: defaults.azimuth, modes: [], slice: -1, hue: -1, hsl: null,
-                       names: false, embed: false, text: true };
+                       names: false, embed: false, text: true, marks: [] };
         const ignored = [];
         const given = new Map();
         for (const part of hash.replace(/^#/, '').split('&')) {
@@ -115,6 +140,8 @@
                 want.hsl = hsl;
             } else if (name === 'names' && value === null) {
                 want.names = true;
+            } else if (name === 'mark' && value !== null) {
+                readMarks(value, want.marks, ignored);
             } else if (own(modes, name) && value === null) {
                 if (!want.modes.includes(name))
                     want.modes.push(name);
@@ -183,6 +210,8 @@
             names().show(want.names);
         if (want.text !== v.text)
             viewer.showText(want.text);
+        if (viewer.marks)
+            viewer.marks.fromLink(want.marks);
         const note = noteOf(parsed);
         if (note)
             viewer.note(note);
@@ -262,6 +291,6 @@
 
     // For the page's other tools: the view's link as it is now, whether or
     // not the address has caught up with it yet.
-    viewer.link = { fragment, parse, noteOf, flush, embedded,
+    viewer.link = { fragment, parse, noteOf, flush, follow, embedded,
                     now: () => location.href.replace(/#.*$/, '') + '#' + linkFragment(viewer.view) };
 })();

@@ -72,7 +72,11 @@
     document.getElementById('save').addEventListener('click', () => {
         if (!viewer.exports)
             return;
-        const name = fileName(viewer.view);
+        saveCanvas(canvas, fileName(viewer.view));
+    });
+
+    // A canvas saved as a PNG file of that name, and said so.
+    function saveCanvas(canvas, name) {
         const allowed = downloads();
         if (allowed === false) {
             viewer.say('The browser does not let this page save files here (it is in a frame without ' +
@@ -103,5 +107,8 @@
             a.remove();
             setTimeout(() => URL.revokeObjectURL(url), 60000);
         }, 'image/png'));
-    });
+    }
+
+    // For the other ways to save: the file name of a view and the saving.
+    viewer.saving = { fileName, saveCanvas };
 })();

@@ -69,7 +69,7 @@
         restart: () => restart(),
         cut: (slice, hue) => cut(slice, hue),
         describe: () => describe(viewer.view),
-        say, note, pixel, place, resize, draft, showText, whenSharp,
+        say, note, pixel, place, placeDots, resize, draft, showText, whenSharp,
     };
     window.hslview = viewer;
 
@@ -158,6 +158,20 @@
         return { x, y, on: r[3] !== 0, hidden: r[4] !== 0 };
     }
 
+    // Where n colours (h, s, l each, as place takes them) lie in the last
+    // frame: x, y and 1 if hidden, else 0, each; good until the next call.
+    // The pixels are the canvas's, as place gives them.
+    function placeDots(hsl, n) {
+        new Float64Array(memory.buffer, exports.web_dots(), 3 * n).set(hsl.subarray(0, 3 * n));
+        const out = new Int32Array(memory.buffer, exports.web_place_dots(n), 3 * n);
+        if (draftOn)
+            for (let i = 0; i < 3 * n; i += 3) {
+                out[i] = Math.floor(draftOn.x + (out[i] + 0.5) * draftOn.f);
+                out[i + 1] = Math.floor(draftOn.y + (out[i + 1] + 0.5) * draftOn.f);
+            }
+        return out;
+    }
+
     // The status line ------------------------------------------------------
 
     // A note said with the state words: kept through the frame pending when
@@ -177,7 +191,10 @@
     // Says the view in words and text after it, now and with the frame that
     // is pending, if one is.
     function note(text) {
-        pendingNote = { text, frames: viewer.pending ? 1 : 0 };
+        // At start-up the first frame is pending before the page has asked
+        // for its animation frame.
+        const coming = viewer.pending || (exports !== null && !viewer.stopped && exports.web_pending() !== 0);
+        pendingNote = { text, frames: coming ? 1 : 0 };
         showState();
     }
 

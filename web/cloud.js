@@ -1,0 +1,101 @@
+// The colours of an image as a cloud of dots over the picture, each where
+// the viewer places its colour, dimmer where the solid hides it; drawn
+// after every frame on a canvas of its own over the viewer's.
+(function () {
+    'use strict';
+
+    const viewer = window.hslview;
+    const overlay = document.getElementById('cloud');
+    const context = overlay.getContext('2d');
+    const dim = 0x60;  // the opacity of a hidden dot, of 255
+
+    // The dots of image.js; each one's pixel word in view and hidden; their
+    // places in the last frame, if shown; the part of the overlay the last
+    // drawing touched, [x0, y0, x1, y1), which alone is cleared and put.
+    let dots = null, words = null, faint = null, placed = null, shown = false, drawn = null;
+    let image = null, pixels = null;
+
+    const under = (p, word) => {
+        if (pixels[p] < 0xff000000)
+            pixels[p] = word;
+    };
+
+    function draw() {
+        shown = !!dots && !!viewer.exports && viewer.frames > 0;
+        overlay.hidden = !shown;
+        if (!shown)
+            return;
+        const t0 = performance.now();
+        const { width, height } = viewer.size;
+        if (overlay.width !== width || overlay.height !== height || !image) {
+            overlay.width = width;
+            overlay.height = height;
+            image = context.createImageData(width, height);
+            pixels = new Uint32Array(image.data.buffer);
+            drawn = null;
+        }
+        const n = dots.n, out = viewer.placeDots(dots.hsl, n);
+        const t1 = performance.now();
+        if (drawn)
+            for (let y = drawn[1]; y < drawn[3]; ++y)
+                pixels.fill(0, y * width + drawn[0], y * width + drawn[2]);
+        let x0 = width, y0 = height, x1 = 0, y1 = 0;
+        // Each dot 2 x 2 pixels from its colour's pixel, in one pass; a
+        // hidden dot never covers one in view, whichever comes first.
+        for (let i = 0; i < n; ++i) {
+            const x = out[3 * i], y = out[3 * i + 1];
+            if (x < 0 || y < 0 || x >= width - 1 || y >= height - 1)
+                continue;
+            x0 = Math.min(x0, x);
+            y0 = Math.min(y0, y);
+            x1 = Math.max(x1, x + 2);
+            y1 = Math.max(y1, y + 2);
+            const at = y * width + x;
+            if (out[3 * i + 2] === 0) {
+                const word = words[i];
+                pixels[at] = pixels[at + 1] = pixels[at + width] = pixels[at + width + 1] = word;
+            } else {
+                const word = faint[i];
+                under(at, word);
+                under(at + 1, word);
+                under(at + width, word);
+                under(at + width + 1, word);
+            }
+        }
+        placed.set(out);
+        const u = drawn ? [Math.min(x0, drawn[0]), Math.min(y0, drawn[1]), Math.max(x1, drawn[2]), Math.max(y1, drawn[3])]
+                        : [0, 0, width, height];
+        if (u[2] > u[0] && u[3] > u[1])
+            context.putImageData(image, 0, 0, u[0], u[1], u[2] - u[0], u[3] - u[1]);
+        drawn = x1 > x0 ? [x0, y0, x1, y1] : null;
+        const t2 = performance.now();
+        cloud.last = { place: t1 - t0, draw: t2 - t1, total: t2 - t0, dots: n };
+    }
+
+    function set(d) {
+        dots = d;
+        image = null;
+        if (d) {
+            placed = new Int32Array(3 * d.n);
+            words = new Uint32Array(d.n);
+            faint = new Uint32Array(d.n);
+            for (let i = 0; i < d.n; ++i) {
+                const rgb = (d.rgb[3 * i + 2] << 16) | (d.rgb[3 * i + 1] << 8) | d.rgb[3 * i];
+                words[i] = (0xff000000 | rgb) >>> 0;
+                faint[i] = ((dim << 24) | rgb) >>> 0;
+            }
+        }
+        draw();
+    }
+
+    viewer.on('frame', draw);
+
+    // The dots of the last frame, and the time its drawing took (ms).
+    const cloud = {
+        set, clear: () => set(null), canvas: overlay, last: null, shown: () => shown,
+        placed: () => (shown ? Array.from({ length: dots.n }, (_, i) => ({
+            x: placed[3 * i], y: placed[3 * i + 1], hidden: placed[3 * i + 2] === 1,
+            rgb: Array.from(dots.rgb.subarray(3 * i, 3 * i + 3)), count: dots.counts[i] })) : []),
+    };
+    viewer.cloud = cloud;
+})();
