@@ -69,12 +69,13 @@
     // over the picture and the marked colours.
     function linkFragment(v) {
         const parts = [fragment(v)];
+        // With colours marked, the colour found is one of them.
+        const marked = viewer.marks ? viewer.marks.hexes() : [];
         const c = finder() && finder().current();
-        if (c)
+        if (c && !marked.length)
             parts.push('hsl=' + [c.h, c.s * 100, c.l * 100].map(num).join(','));
         if (names() && names().shown())
             parts.push('names');
-        const marked = viewer.marks ? viewer.marks.hexes() : [];
         if (marked.length)
             parts.push('mark=' + marked.join(','));
         return parts.join('&');

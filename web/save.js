@@ -32,6 +32,9 @@
         });
     }
 
+    // How long the clipboard may keep the page waiting, in ms.
+    const copyWait = 2000;
+
     // The link to the view as it is now, whether or not the address has
     // caught up with it yet.
     document.getElementById('copy').addEventListener('click', () => {
@@ -39,9 +42,14 @@
             return;
         viewer.link.flush();
         const link = viewer.link.now();
+        // A clipboard that keeps the page waiting (a browser may hold the
+        // answer while the page is not in front) is said to, with the link
+        // to copy by hand; its answer is said when it comes.
+        const waiting = setTimeout(() => viewer.say('The browser has not copied the link yet; the link is ' + link),
+                                   copyWait);
         copyText(link).then(
             () => viewer.say('Link copied: ' + link),
-            () => viewer.say('The browser refused to copy; the link is ' + link));
+            () => viewer.say('The browser refused to copy; the link is ' + link)).finally(() => clearTimeout(waiting));
     });
 
     // For the page's other tools.

@@ -57,6 +57,13 @@ const REFUSALS = [
         Object.defineProperty(navigator, 'clipboard', { configurable: true,
             get: () => ({ writeText: () => Promise.reject(new DOMException('denied', 'NotAllowedError')) }) });
     }, 'The browser refused to copy; the link is ' + LINK],
+    // The clipboard of a secure page, never answering: said after a while,
+    // with the link to copy by hand.
+    ['copy', () => {
+        Object.defineProperty(window, 'isSecureContext', { configurable: true, get: () => true });
+        Object.defineProperty(navigator, 'clipboard', { configurable: true,
+            get: () => ({ writeText: () => new Promise(() => {}) }) });
+    }, 'The browser has not copied the link yet; the link is ' + LINK],
     // The older way, where the page is not a secure context: the copy
     // command refused, or thrown out.
     ['copy', () => {

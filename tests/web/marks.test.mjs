@@ -418,7 +418,7 @@ test('Save with marks: the exact picture on top, the rings, the cloud and a capt
     // Nothing marked: the top 800 x 600 is the picture, byte for byte.
     const plain = await saved('save-marked');
     const picture = await b.canvas();
-    assert.equal(plain.name, 'hslview-tilt75-azimuth0-marked.png');
+    assert.equal(plain.name, 'hslview-tilt75-azimuth0-800x600-marked.png');
     assert.deepEqual([plain.width, plain.height > 600], [800, true]);
     assert.ok(plain.rgb.subarray(0, 800 * 600 * 3).equals(picture), 'the top is not the picture');
     // Marked: the same outside the rings and their numbers, not inside.
