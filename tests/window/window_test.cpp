@@ -118,8 +118,7 @@ protected:
     {
         frames();
         const xw::cpu before = xw::cpu_of(v->proc.pid);
-        XClearArea(v->x.dpy, v->win, 0, 0, 0, 0, True);
-        XSync(v->x.dpy, False);
+        xw::expose(v->x, v->win);
         EXPECT_TRUE(xw::wait_woken(v->x, v->proc.pid, before)) << "no repaint after an expose";
         const long long spent = xw::cpu_of(v->proc.pid).ns - before.ns;
         EXPECT_EQ(frames(), 1) << "frames drawn for one expose";
@@ -349,8 +348,7 @@ TEST_F(Viewer, KeyListOnStderrBeforeTheWindowOpens)
     v = std::make_unique<xw::viewer>();
     std::string why;
     ASSERT_TRUE(xw::start_server(v->x, why)) << why;
-    ASSERT_TRUE(xw::launch(v->proc, {HSLVIEW_BINARY}, {xw::display_env(v->x), "ASAN_OPTIONS=detect_leaks=0"}, why))
-        << why;
+    ASSERT_TRUE(xw::launch(v->proc, xw::viewer_argv(), xw::viewer_env(v->x), why)) << why;
     v->win = xw::find_window(v->x, "HSL color model");
     ASSERT_NE(v->win, 0u);
     xw::drain(v->proc);
@@ -362,6 +360,9 @@ TEST_F(Viewer, KeyListOnStderrBeforeTheWindowOpens)
     EXPECT_EQ(v->proc.outtext, "") << "all of stdout";
 }
 
+// Under wine, a program without a display gets a desktop of wine's that
+// nothing shows, and keeps running: only for the Linux build.
+#ifndef HSLVIEW_WINE_EXE
 TEST_F(Viewer, KeyListOnStderrAlsoWithoutADisplay)
 {
     v = std::make_unique<xw::viewer>();
@@ -372,8 +373,13 @@ TEST_F(Viewer, KeyListOnStderrAlsoWithoutADisplay)
     EXPECT_GT(v->proc.errtext.size(), keylist().size()) << "and then why no window opened";
 }
 
+#endif
+
 // The font -------------------------------------------------------------------
 
+// The font is that of the Linux build's freeglut, read by a helper of its
+// own; the Windows build's pictures, text and all, are compared whole.
+#ifndef HSLVIEW_WINE_EXE
 // The capture reads each glyph from its own cell, relative to its own
 // raster position: freeglut's 9x15 font reaches 11 rows above the raster
 // row and 3 below it and is 9 columns wide, so a capture that is right puts the
@@ -410,6 +416,8 @@ TEST_F(Viewer, GlyphCaptureReadsEachGlyphAtItsRasterPosition)
     EXPECT_LT(rows(0xB0).second, -4) << "the degree sign sits high";
 }
 
+#endif
+
 // Window options and hidden windows ----------------------------------------------
 
 // The viewer in a server whose screen has the given size, started with args.
@@ -440,6 +448,10 @@ protected:
     }
 };
 
+// Windows puts the window's frame where -geometry says, the picture inside
+// it, and keeps a window at least as wide as its title bar needs: these
+// places and smallest sizes are X's, for the Linux build only.
+#ifndef HSLVIEW_WINE_EXE
 struct placecase {
     const char* name;
     const char* geometry;  // the value of -geometry
@@ -518,6 +530,8 @@ TEST_P(Geometry, OpensAWorkingWindow)
 
 INSTANTIATE_TEST_SUITE_P(Options, Geometry, ::testing::ValuesIn(placecases),
                          [](const ::testing::TestParamInfo<placecase>& i) { return i.param.name; });
+
+#endif
 
 // How the window is out of sight while keys come.
 enum class hiding {
@@ -606,6 +620,7 @@ TEST_P(Hidden, NoCpuWhileHiddenAndOneRightFrameWhenBack)
 INSTANTIATE_TEST_SUITE_P(Windows, Hidden, ::testing::ValuesIn(hidecases),
                          [](const ::testing::TestParamInfo<hidecase>& i) { return i.param.name; });
 
+#ifndef HSLVIEW_WINE_EXE
 // softgl's kept font table is freeglut's font, glyph by glyph.
 TEST_F(Viewer, KeptFontIsFreeglutsFont)
 {
@@ -620,5 +635,7 @@ TEST_F(Viewer, KeptFontIsFreeglutsFont)
                 << " (make font writes the table anew)";
     }
 }
+
+#endif
 
 }  // namespace
