@@ -274,6 +274,16 @@ void PrintTo(const keycase& c, std::ostream* os)
 
 class Key : public Viewer, public ::testing::WithParamInterface<keycase> {};
 
+// A key that draws nothing costs at most this part of what a frame costs.
+// Under wine the process also carries wine's own handling of each key
+// event before the program sees it, 0.5 to 2 ms of CPU, while a frame of
+// the wireframe takes 9 to 14 ms there (and one of the surface about 30).
+#ifdef HSLVIEW_WINE_EXE
+constexpr long long frame_per_idle_key = 3;
+#else
+constexpr long long frame_per_idle_key = 10;
+#endif
+
 // A key draws one frame or none: the Damage count says which, the marker
 // painted into the window agrees (a frame paints over it), and a key that
 // draws nothing costs only a small part of what a frame costs.
@@ -297,8 +307,8 @@ TEST_P(Key, DrawsAFrameOnlyWhenItChangesSomething)
     } else {
         EXPECT_EQ(n, 0) << c.name << ": frames drawn for \"" << c.key << "\"";
         EXPECT_TRUE(xw::marker_intact(got)) << c.name << ": \"" << c.key << "\" painted the window";
-        EXPECT_LT(spent * 10, frame) << c.name << ": \"" << c.key << "\" took " << spent
-                                     << " ns of CPU; a frame takes " << frame;
+        EXPECT_LT(spent * frame_per_idle_key, frame)
+            << c.name << ": \"" << c.key << "\" took " << spent << " ns of CPU; a frame takes " << frame;
     }
 }
 
