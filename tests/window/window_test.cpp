@@ -200,6 +200,10 @@ INSTANTIATE_TEST_SUITE_P(Scenarios, Picture, ::testing::ValuesIn(scenarios),
 
 // Resizing -------------------------------------------------------------------
 
+// The test resizes the window as a window manager would, from another
+// client. With no window manager, wine 10 does not hand such a resize on to
+// the program (wine 8 does): for the Linux build only.
+#ifndef HSLVIEW_WINE_EXE
 struct sizecase {
     const char* name;
     int width, height;
@@ -237,6 +241,8 @@ TEST_P(Resize, KeepsPictureSizeAndPlaceAndRepaints)
 
 INSTANTIATE_TEST_SUITE_P(Sizes, Resize, ::testing::ValuesIn(sizes),
                          [](const ::testing::TestParamInfo<sizecase>& i) { return i.param.name; });
+
+#endif
 
 // Frames on demand -------------------------------------------------------------
 
