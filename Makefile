@@ -1,6 +1,8 @@
 # make run    build (Release) and start the viewer
 # make test   build with sanitizers and run every test; build with GCC
-#             (Release) and clang too and run the unit tests there
+#             (Release) and clang too and run the unit tests there; the
+#             Windows program too (as make windows), whose window tests run
+#             under wine
 # make bench  build (Release) and run the benchmarks
 # make package  build (Release) the Debian package build/release/hslview_*.deb
 # make screenshots  pictures of the real viewer in Xvfb into docs/images
@@ -27,15 +29,20 @@ web_page := $(CURDIR)/build/web
 configure = gen=$$(test -f $(1)/CMakeCache.txt || ! command -v ninja >/dev/null || echo "-G Ninja"); \
 	cmake -S $(or $(3),.) -B $(1) $$gen $(2)
 
+# The Windows program: make windows writes it here, the window tests run
+# it from here under wine.
+windows_exe := $(CURDIR)/build/windows/packaging/windows/hslview.exe
+
 # The builds with tests, warnings as errors: build/test, sanitized, runs
 # every test and is the one make screenshots and make font use. Two more,
 # as a packager or a contributor builds, GCC's Release and clang's, run
 # the unit tests, not those of the window, the page and the package again.
 tests := -DHSLVIEW_TESTS=ON -DHSLVIEW_WERROR=ON -DHSLVIEW_WEB_PAGE=$(web_page)
-configure-test = $(call configure,build/test,-DCMAKE_BUILD_TYPE=RelWithDebInfo -DHSLVIEW_SANITIZE=ON $(tests))
+configure-test = $(call configure,build/test,-DCMAKE_BUILD_TYPE=RelWithDebInfo -DHSLVIEW_SANITIZE=ON $(tests) \
+	-DHSLVIEW_WINDOWS_EXE=$(windows_exe))
 unit_tests := -LE 'window|web|package'
 
-.PHONY: run test bench release package screenshots font angles web windows test-build test-gcc test-clang
+.PHONY: run test bench release package screenshots font angles web windows test-build test-gcc test-clang test-windows
 
 release:
 	scripts/deps.sh run
@@ -45,13 +52,14 @@ release:
 run: release
 	./build/release/hslview
 
-# The page's tests run the page that make web builds. The three builds go
-# side by side, each one's output in one piece; the sanitized one's tests
-# follow.
+# The page's tests run the page that make web builds, the window tests the
+# Windows program that make windows builds, too. The three builds with
+# tests and the Windows one go side by side, each one's output in one
+# piece; the sanitized one's tests follow.
 test:
 	scripts/deps.sh test
 	$(build-web)
-	$(MAKE) --no-print-directory -j 3 -O test-build test-gcc test-clang
+	$(MAKE) --no-print-directory -j 4 -O test-build test-gcc test-clang test-windows
 	ctest --test-dir build/test --output-on-failure -j $(JOBS)
 
 test-build:
@@ -91,18 +99,22 @@ web:
 	$(build-web)
 
 # The Windows build, cross-compiled with mingw-w64 against freeglut built
-# from Debian's source package (packaging/windows).
+# from Debian's source package (packaging/windows); $(1) jobs.
 windows_freeglut := $(CURDIR)/build/windows-freeglut
 define build-windows
 	packaging/windows/freeglut.sh $(windows_freeglut)
 	$(call configure,build/windows,-DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/packaging/windows/mingw-w64-x86_64.cmake \
-		-DCMAKE_BUILD_TYPE=Release -DFreeGLUT_DIR=$(windows_freeglut)/install/lib/cmake/FreeGLUT $(1))
-	cmake --build build/windows -j $(JOBS)
+		-DCMAKE_BUILD_TYPE=Release -DFreeGLUT_DIR=$(windows_freeglut)/install/lib/cmake/FreeGLUT)
+	cmake --build build/windows -j $(1)
 endef
 
 windows:
 	scripts/deps.sh windows
-	$(build-windows)
+	$(call build-windows,$(JOBS))
+
+# Beside the builds of make test, with their share of the cores.
+test-windows:
+	$(call build-windows,$(JOBS3))
 
 package: release
 	scripts/deps.sh package

@@ -16,13 +16,16 @@ namespace {
 // A window program has no standard error of its own unless its starter
 // gave it one (a pipe, a file): started from a console, it writes into that
 // console; started from the desktop, nowhere. Either way the bytes are
-// those of every other system, "\n" not turned into "\r\n".
+// those of every other system, "\n" not turned into "\r\n", and each
+// write goes out at once: the C runtime may buffer stderr when it is a pipe
+// or a file, and the key list must be there before the window opens.
 void take_stderr()
 {
     const HANDLE h = GetStdHandle(STD_ERROR_HANDLE);
     if ((h == nullptr || h == INVALID_HANDLE_VALUE) && AttachConsole(ATTACH_PARENT_PROCESS))
         std::freopen("CONOUT$", "w", stderr);
     _setmode(_fileno(stderr), _O_BINARY);
+    std::setvbuf(stderr, nullptr, _IONBF, 0);
 }
 
 }  // namespace

@@ -118,8 +118,7 @@ protected:
     {
         frames();
         const xw::cpu before = xw::cpu_of(v->proc.pid);
-        XClearArea(v->x.dpy, v->win, 0, 0, 0, 0, True);
-        XSync(v->x.dpy, False);
+        xw::expose(v->x, v->win);
         EXPECT_TRUE(xw::wait_woken(v->x, v->proc.pid, before)) << "no repaint after an expose";
         const long long spent = xw::cpu_of(v->proc.pid).ns - before.ns;
         EXPECT_EQ(frames(), 1) << "frames drawn for one expose";
@@ -201,6 +200,10 @@ INSTANTIATE_TEST_SUITE_P(Scenarios, Picture, ::testing::ValuesIn(scenarios),
 
 // Resizing -------------------------------------------------------------------
 
+// The test resizes the window as a window manager would, from another
+// client. With no window manager, wine 10 does not hand such a resize on to
+// the program (wine 8 does): for the Linux build only.
+#ifndef HSLVIEW_WINE_EXE
 struct sizecase {
     const char* name;
     int width, height;
@@ -239,6 +242,8 @@ TEST_P(Resize, KeepsPictureSizeAndPlaceAndRepaints)
 INSTANTIATE_TEST_SUITE_P(Sizes, Resize, ::testing::ValuesIn(sizes),
                          [](const ::testing::TestParamInfo<sizecase>& i) { return i.param.name; });
 
+#endif
+
 // Frames on demand -------------------------------------------------------------
 
 struct keycase {
@@ -275,6 +280,16 @@ void PrintTo(const keycase& c, std::ostream* os)
 
 class Key : public Viewer, public ::testing::WithParamInterface<keycase> {};
 
+// A key that draws nothing costs at most this part of what a frame costs.
+// Under wine the process also carries wine's own handling of each key
+// event before the program sees it, 0.5 to 2 ms of CPU, while a frame of
+// the wireframe takes 9 to 14 ms there (and one of the surface about 30).
+#ifdef HSLVIEW_WINE_EXE
+constexpr long long frame_per_idle_key = 3;
+#else
+constexpr long long frame_per_idle_key = 10;
+#endif
+
 // A key draws one frame or none: the Damage count says which, the marker
 // painted into the window agrees (a frame paints over it), and a key that
 // draws nothing costs only a small part of what a frame costs.
@@ -298,8 +313,8 @@ TEST_P(Key, DrawsAFrameOnlyWhenItChangesSomething)
     } else {
         EXPECT_EQ(n, 0) << c.name << ": frames drawn for \"" << c.key << "\"";
         EXPECT_TRUE(xw::marker_intact(got)) << c.name << ": \"" << c.key << "\" painted the window";
-        EXPECT_LT(spent * 10, frame) << c.name << ": \"" << c.key << "\" took " << spent
-                                     << " ns of CPU; a frame takes " << frame;
+        EXPECT_LT(spent * frame_per_idle_key, frame)
+            << c.name << ": \"" << c.key << "\" took " << spent << " ns of CPU; a frame takes " << frame;
     }
 }
 
@@ -349,8 +364,7 @@ TEST_F(Viewer, KeyListOnStderrBeforeTheWindowOpens)
     v = std::make_unique<xw::viewer>();
     std::string why;
     ASSERT_TRUE(xw::start_server(v->x, why)) << why;
-    ASSERT_TRUE(xw::launch(v->proc, {HSLVIEW_BINARY}, {xw::display_env(v->x), "ASAN_OPTIONS=detect_leaks=0"}, why))
-        << why;
+    ASSERT_TRUE(xw::launch(v->proc, xw::viewer_argv(), xw::viewer_env(v->x), why)) << why;
     v->win = xw::find_window(v->x, "HSL color model");
     ASSERT_NE(v->win, 0u);
     xw::drain(v->proc);
@@ -362,6 +376,9 @@ TEST_F(Viewer, KeyListOnStderrBeforeTheWindowOpens)
     EXPECT_EQ(v->proc.outtext, "") << "all of stdout";
 }
 
+// Under wine, a program without a display gets a desktop of wine's that
+// nothing shows, and keeps running: only for the Linux build.
+#ifndef HSLVIEW_WINE_EXE
 TEST_F(Viewer, KeyListOnStderrAlsoWithoutADisplay)
 {
     v = std::make_unique<xw::viewer>();
@@ -372,8 +389,13 @@ TEST_F(Viewer, KeyListOnStderrAlsoWithoutADisplay)
     EXPECT_GT(v->proc.errtext.size(), keylist().size()) << "and then why no window opened";
 }
 
+#endif
+
 // The font -------------------------------------------------------------------
 
+// The font is that of the Linux build's freeglut, read by a helper of its
+// own; the Windows build's pictures, text and all, are compared whole.
+#ifndef HSLVIEW_WINE_EXE
 // The capture reads each glyph from its own cell, relative to its own
 // raster position: freeglut's 9x15 font reaches 11 rows above the raster
 // row and 3 below it and is 9 columns wide, so a capture that is right puts the
@@ -410,6 +432,8 @@ TEST_F(Viewer, GlyphCaptureReadsEachGlyphAtItsRasterPosition)
     EXPECT_LT(rows(0xB0).second, -4) << "the degree sign sits high";
 }
 
+#endif
+
 // Window options and hidden windows ----------------------------------------------
 
 // The viewer in a server whose screen has the given size, started with args.
@@ -440,6 +464,10 @@ protected:
     }
 };
 
+// Windows puts the window's frame where -geometry says, the picture inside
+// it, and keeps a window at least as wide as its title bar needs: these
+// places and smallest sizes are X's, for the Linux build only.
+#ifndef HSLVIEW_WINE_EXE
 struct placecase {
     const char* name;
     const char* geometry;  // the value of -geometry
@@ -518,6 +546,8 @@ TEST_P(Geometry, OpensAWorkingWindow)
 
 INSTANTIATE_TEST_SUITE_P(Options, Geometry, ::testing::ValuesIn(placecases),
                          [](const ::testing::TestParamInfo<placecase>& i) { return i.param.name; });
+
+#endif
 
 // How the window is out of sight while keys come.
 enum class hiding {
@@ -606,6 +636,7 @@ TEST_P(Hidden, NoCpuWhileHiddenAndOneRightFrameWhenBack)
 INSTANTIATE_TEST_SUITE_P(Windows, Hidden, ::testing::ValuesIn(hidecases),
                          [](const ::testing::TestParamInfo<hidecase>& i) { return i.param.name; });
 
+#ifndef HSLVIEW_WINE_EXE
 // softgl's kept font table is freeglut's font, glyph by glyph.
 TEST_F(Viewer, KeptFontIsFreeglutsFont)
 {
@@ -620,5 +651,7 @@ TEST_F(Viewer, KeptFontIsFreeglutsFont)
                 << " (make font writes the table anew)";
     }
 }
+
+#endif
 
 }  // namespace

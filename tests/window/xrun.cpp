@@ -18,6 +18,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -179,8 +180,67 @@ int ignore_error(Display*, XErrorEvent*)
 
 }  // namespace
 
+#ifdef HSLVIEW_WINE_EXE
+namespace {
+
+// wine's own variables: the prefix; no search for the .NET and HTML add-ons,
+// which the program does not use; no debugging messages on stderr.
+std::vector<std::string> wine_env(const std::string& prefix)
+{
+    return {"WINEPREFIX=" + prefix, "WINEDLLOVERRIDES=mscoree=d;mshtml=d", "WINEDEBUG=-all"};
+}
+
+// A prefix of its own for a server's viewer, made from the one the tests
+// share (WINE_PREFIX, made once by wine-prefix.sh) in a moment: its files
+// as hard links, but the registry, which wine writes, as copies. Each
+// prefix has its own wineserver and desktop process, on that server's
+// display. Empty, with why, if it cannot be made.
+std::string make_wine_prefix(std::string& why)
+{
+    namespace fs = std::filesystem;
+    // Beside the shared one, so on the same file system.
+    std::string dir = WINE_PREFIX "-XXXXXX";
+    if (!mkdtemp(&dir[0])) {
+        why = "mkdtemp: " + std::string(std::strerror(errno));
+        return "";
+    }
+    std::error_code e;
+    const fs::path to = dir, from = WINE_PREFIX;
+    fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::create_hard_links |
+                           fs::copy_options::copy_symlinks, e);
+    for (const char* reg : {"system.reg", "user.reg", "userdef.reg"})
+        if (!e && fs::remove(to / reg, e))
+            fs::copy_file(from / reg, to / reg, e);
+    if (e) {
+        why = "cannot copy the wine prefix " + from.string() + ": " + e.message();
+        fs::remove_all(dir, e);
+        return "";
+    }
+    return to.string();
+}
+
+// Stops every process of the prefix and removes it.
+void remove_wine_prefix(const std::string& prefix)
+{
+    std::string why;
+    for (const char* how : {"-k", "-w"}) {
+        process p;
+        if (launch(p, {WINESERVER_BINARY, how}, wine_env(prefix), why))
+            wait_exit(p, patience);
+    }
+    std::error_code e;
+    std::filesystem::remove_all(prefix, e);
+}
+
+}  // namespace
+#endif
+
 server::~server()
 {
+#ifdef HSLVIEW_WINE_EXE
+    if (!wine_prefix.empty())
+        remove_wine_prefix(wine_prefix);
+#endif
     if (dpy)
         XCloseDisplay(dpy);
 }
@@ -220,12 +280,43 @@ bool start_server(server& s, std::string& why, const std::string& screen)
         why = "Xvfb has no XTest extension";
         return false;
     }
+#ifdef HSLVIEW_WINE_EXE
+    s.wine_prefix = make_wine_prefix(why);
+    if (s.wine_prefix.empty())
+        return false;
+#endif
     return true;
 }
 
 std::string display_env(const server& s)
 {
     return "DISPLAY=:" + std::to_string(s.number);
+}
+
+// freeglut for Windows takes the display from -display or, failing that,
+// from DISPLAY, which under wine names the X display and no Windows one:
+// "DISPLAY" is the Windows name of the whole screen.
+std::vector<std::string> viewer_argv(const std::vector<std::string>& args)
+{
+#ifdef HSLVIEW_WINE_EXE
+    std::vector<std::string> argv = {WINE_BINARY, HSLVIEW_WINE_EXE, "-display", "DISPLAY"};
+#else
+    std::vector<std::string> argv = {HSLVIEW_BINARY};
+#endif
+    argv.insert(argv.end(), args.begin(), args.end());
+    return argv;
+}
+
+// Mesa's driver is unloaded before the leak check and leaves a report that
+// cannot be told apart from a leak: no leak check for the viewer.
+std::vector<std::string> viewer_env(const server& s)
+{
+    std::vector<std::string> env = {display_env(s), "ASAN_OPTIONS=detect_leaks=0"};
+#ifdef HSLVIEW_WINE_EXE
+    for (const std::string& v : wine_env(s.wine_prefix))
+        env.push_back(v);
+#endif
+    return env;
 }
 
 // Waiting --------------------------------------------------------------------
@@ -478,8 +569,36 @@ bool marker_all(const picture& p, softgl::rgb8 c)
 
 }  // namespace
 
+Window drawn_into(const server& s, Window w)
+{
+    for (;;) {
+        XWindowAttributes wa;
+        Window root, parent, *kids = nullptr;
+        unsigned n = 0;
+        if (!XGetWindowAttributes(s.dpy, w, &wa) || !XQueryTree(s.dpy, w, &root, &parent, &kids, &n))
+            return w;
+        Window inner = 0;
+        XWindowAttributes ka;
+        if (n == 1 && XGetWindowAttributes(s.dpy, kids[0], &ka) && ka.map_state == IsViewable && ka.x == 0 &&
+            ka.y == 0 && ka.width == wa.width && ka.height == wa.height)
+            inner = kids[0];
+        if (kids)
+            XFree(kids);
+        if (!inner)
+            return w;
+        w = inner;
+    }
+}
+
+void expose(const server& s, Window w)
+{
+    XClearArea(s.dpy, drawn_into(s, w), 0, 0, 0, 0, True);
+    XSync(s.dpy, False);
+}
+
 void paint_marker(const server& s, Window w)
 {
+    w = drawn_into(s, w);
     XGCValues v;
     v.foreground = static_cast<unsigned long>(mark_colour.r) << 16 | mark_colour.g << 8 | mark_colour.b;
     GC gc = XCreateGC(s.dpy, w, GCForeground, &v);
@@ -527,8 +646,6 @@ long long drawn(const server& s, damage& d)
 bool start_viewer_in(const server& s, process& proc, Window& win, std::string& why,
                      const std::vector<std::string>& args, const placement* wm)
 {
-    std::vector<std::string> argv = {HSLVIEW_BINARY};
-    argv.insert(argv.end(), args.begin(), args.end());
     // The window manager's part: the requests to map and configure the
     // root's children come to this connection instead of being carried out.
     const Window root = DefaultRootWindow(s.dpy);
@@ -536,9 +653,7 @@ bool start_viewer_in(const server& s, process& proc, Window& win, std::string& w
         XSelectInput(s.dpy, root, SubstructureRedirectMask);
         XSync(s.dpy, False);
     }
-    // Mesa's driver is unloaded before the leak check and leaves a report
-    // that cannot be told apart from a leak: no leak check for the viewer.
-    const bool launched = launch(proc, argv, {display_env(s), "ASAN_OPTIONS=detect_leaks=0"}, why);
+    const bool launched = launch(proc, viewer_argv(args), viewer_env(s), why);
     win = launched ? find_window(s, "HSL color model", wm) : 0;
     if (wm) {
         XSelectInput(s.dpy, root, NoEventMask);

@@ -52,11 +52,13 @@ void stop(process& p);                        // stopsig, then SIGKILL if need b
 
 // A private X server: Xvfb on a display number of its own choosing, 24-bit,
 // 1280x1024 unless a screen size "WIDTHxHEIGHT" is given, no window
-// manager, and one connection to it.
+// manager, and one connection to it. For the Windows build, a wine prefix
+// of its own too, whose processes are stopped with it.
 struct server {
     process xvfb;
     int number = -1;
     Display* dpy = nullptr;
+    std::string wine_prefix;  // empty for the Linux build
     server() = default;
     server(const server&) = delete;
     server& operator=(const server&) = delete;
@@ -64,6 +66,12 @@ struct server {
 };
 bool start_server(server& s, std::string& why, const std::string& screen = "1280x1024");
 std::string display_env(const server& s);  // "DISPLAY=:N"
+
+// The viewer under test: the Linux build, or the Windows build under wine
+// (when built with HSLVIEW_WINE_EXE). Its command line with args after the
+// program, and the variables it needs in s added to the environment.
+std::vector<std::string> viewer_argv(const std::vector<std::string>& args = {});
+std::vector<std::string> viewer_env(const server& s);
 
 // CPU use summed over the threads of a process: nanoseconds run and the
 // number of times a thread was put on a CPU.
@@ -98,6 +106,13 @@ bool send_keys(const server& s, const std::string& keys, std::string& why);
 
 picture grab(const server& s, Window w);
 picture grab_stable(const server& s, Window w);  // two grabs in a row alike
+
+// The window the viewer draws into, inside its top-level window w: w itself,
+// or the child window just as large that wine gives its GL context, which
+// covers w whole. An expose of w alone would expose nothing then.
+Window drawn_into(const server& s, Window w);
+// Makes the server expose the whole of what the viewer draws into.
+void expose(const server& s, Window w);
 
 // A small rectangle of a colour the viewer never draws, where the viewer
 // draws only background: any frame paints over it, nothing else does.
