@@ -816,7 +816,13 @@ test('under the strict policy the tools run without a violation', async () => {
         await b.open(server.url + 'index.html#tilt=80&axes');
         await findColour('hsl(200 100% 50%)');
         assert.equal(await b.page.$eval('#marker', (e) => getComputedStyle(e).position), 'absolute');
-        assert.match(await readoutAt(556, 231), /^hsl\(/);
+        // The readout at work: the pixel it names is pinned elsewhere; here the
+        // page has scrolled to the colour field, by a fraction of a pixel too,
+        // and Firefox rounds the pointer's place to a pixel of its own.
+        const p = await pointAt(556, 231);
+        await b.page.mouse.move(p.x, p.y);
+        await b.page.waitForFunction(() => /^hsl\(.* at \(55[5-7], 2(29|3[0-3])\)$/.test(
+            document.getElementById('readout').textContent));
         const from = await screenOf(400, 300);
         await b.page.mouse.move(from.x, from.y);
         await b.page.mouse.down();
