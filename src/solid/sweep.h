@@ -95,11 +95,21 @@ struct row_sink {
 // Places the samples of row r, s = j * r.step for j = 1..r.count:
 // point(r, s, &a, &c) gives the horizontal place of sample s. A loop the
 // compiler can turn into vector arithmetic.
+//
+// The places go through pointers that touch nothing else, so that the
+// compiler need not fear that a store moves the row's own t, u or step.
 template <class Point>
-HSL_VECTOR_CLONES inline void place(row& r, Point point)
+HSL_VECTOR_CLONES inline void place_into(const row& r, int count, double step, double* __restrict a,
+                                         double* __restrict c, Point point)
 {
-    for (int j = 1; j <= r.count; ++j)
-        point(r, j * r.step, &r.a[j - 1], &r.c[j - 1]);
+    for (int j = 1; j <= count; ++j)
+        point(r, j * step, &a[j - 1], &c[j - 1]);
+}
+
+template <class Point>
+inline void place(row& r, Point point)
+{
+    place_into(r, r.count, r.step, r.a, r.c, point);
 }
 
 // Sets up row r, places its samples and hands it to plot.
