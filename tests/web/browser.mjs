@@ -12,6 +12,7 @@ import puppeteer from 'puppeteer-core';
 
 import { expand, keyNames } from './keys.mjs';
 import { compare, expected, rgbOf } from './pictures.mjs';
+import { readPng } from './png.mjs';
 import { browserName, pageUrl } from './setup.mjs';
 
 const executables = { chromium: '/usr/bin/chromium', firefox: '/usr/bin/firefox-esr' };
@@ -123,6 +124,37 @@ export class Session {
         this.logs = [];
         await this.page.goto(url, { waitUntil: 'load' });
         return this.wait((s) => s && s.frames >= 1 && !s.pending, 'no first frame');
+    }
+
+    // What a click on the button of that id saves, caught at the download:
+    // the file's name and its PNG's size and pixels as RGB.
+    async saved(button) {
+        const got = await this.page.evaluate((button) => new Promise((done) => {
+            HTMLAnchorElement.prototype.click = function () {
+                const name = this.download;
+                fetch(this.href).then((r) => r.arrayBuffer()).then((data) => {
+                    let s = '';
+                    const bytes = new Uint8Array(data);
+                    for (let i = 0; i < bytes.length; i += 0x8000)
+                        s += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+                    done({ name, data: btoa(s) });
+                });
+            };
+            document.getElementById(button).click();
+        }), button);
+        const file = path.join(this.tmp, 'saved.png');
+        fs.writeFileSync(file, Buffer.from(got.data, 'base64'));
+        const png = readPng(file);
+        const rgb = png.channels === 3 ? png.pixels : Buffer.from(png.pixels.filter((_, i) => i % 4 !== 3));
+        return { name: got.name, width: png.width, height: png.height, rgb };
+    }
+
+    // Opens the page anew at a link of it (#...): from another page first,
+    // since going to the same page with another fragment only moves within
+    // it.
+    async reopen(link) {
+        await this.page.goto('about:blank');
+        return this.open(pageUrl + link);
     }
 
     // Real key events, one press and release each, in order, to whatever has

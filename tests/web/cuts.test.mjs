@@ -12,7 +12,7 @@ import fs from 'node:fs';
 import { createRequire } from 'node:module';
 import { after, before, test } from 'node:test';
 
-import { WIDTH, artifactPath, counted, expected, launch, pageUrl, rgbOf, writePng } from './harness.mjs';
+import { WIDTH, artifactPath, counted, expected, launch, rgbOf, writePng } from './harness.mjs';
 
 let b;
 before(async () => { b = await launch(); });
@@ -23,12 +23,7 @@ const click = async (selector) => (await b.page.$(selector)).click();
 const text = (selector) => b.page.$eval(selector, (e) => e.textContent);
 const cuts = () => b.page.evaluate(() => ({ slice: window.hslview.view.slice, hue: window.hslview.view.hue }));
 
-// Opens the page anew at a link (from another page first, since going to
-// the same page with another fragment only moves within it).
-async function openLink(link) {
-    await b.page.goto('about:blank');
-    return b.open(pageUrl + link);
-}
+const openLink = (link) => b.reopen(link);
 
 // Waits until the view's cuts are want and no frame is pending.
 async function cutsAre(want, what) {

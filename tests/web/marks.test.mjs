@@ -10,31 +10,14 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 
-import { launch, pageDir, pageUrl, readPng, serve, writePng } from './harness.mjs';
+import { BLUE, GREEN, MAGENTA, RED, YELLOW, launch, pageDir, project, serve, writePng } from './harness.mjs';
 
 let b;
 before(async () => { b = await launch(); });
 after(() => b && b.close());
 
 const text = (selector) => b.page.$eval(selector, (e) => e.textContent);
-const radians = (deg) => deg * 3.14159265 / 180;
-
-// The pixel of the model point (a, b, c) at azimuth ph and tilt th.
-function project(a, bb, c, ph = 0, th = 75) {
-    const cp = Math.cos(radians(ph)), sp = Math.sin(radians(ph));
-    const ct = Math.cos(radians(th)), st = Math.sin(radians(th));
-    const u = cp * a - sp * c, w = cp * c + sp * a, v = st * bb - w * ct;
-    return [Math.trunc(u * 300 + 500 + 0.5), Math.trunc(440 - v * 300 + 0.5)];
-}
-
-// The hue corners at r0 = 0.5, with the factor 0.866 of the viewer.
-const RED = [0.5, 0], YELLOW = [0.25, -0.433], GREEN = [-0.25, -0.433], BLUE = [-0.25, 0.433],
-    MAGENTA = [0.25, 0.433];
-
-async function openLink(link) {
-    await b.page.goto('about:blank');
-    return b.open(pageUrl + link);
-}
+const openLink = (link) => b.reopen(link);
 
 // Types text into the colour field and presses Enter.
 async function enter(colour) {
@@ -391,27 +374,7 @@ test('each kind is read, and refused from its header when it has more than 50 me
     assert.deepEqual(b.errors, []);
 });
 
-// The download caught: its name and its PNG's pixels as RGB.
-async function saved(button) {
-    const got = await b.page.evaluate((button) => new Promise((done) => {
-        HTMLAnchorElement.prototype.click = function () {
-            const name = this.download;
-            fetch(this.href).then((r) => r.arrayBuffer()).then((data) => {
-                let s = '';
-                const bytes = new Uint8Array(data);
-                for (let i = 0; i < bytes.length; i += 0x8000)
-                    s += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
-                done({ name, data: btoa(s) });
-            });
-        };
-        document.getElementById(button).click();
-    }), button);
-    const file = path.join(b.tmp, 'saved.png');
-    fs.writeFileSync(file, Buffer.from(got.data, 'base64'));
-    const png = readPng(file);
-    const rgb = png.channels === 3 ? png.pixels : Buffer.from(png.pixels.filter((_, i) => i % 4 !== 3));
-    return { name: got.name, width: png.width, height: png.height, rgb };
-}
+const saved = (button) => b.saved(button);
 
 test('Save with marks: the exact picture on top, the rings, the cloud and a caption below', async () => {
     await b.open();

@@ -10,7 +10,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 
-import { KEYLIST, WIDTH, counted, expected, launch, pageDir, pageUrl, readPng, serve } from './harness.mjs';
+import { KEYLIST, WIDTH, counted, expected, launch, pageDir, project, serve } from './harness.mjs';
 
 let b;
 before(async () => {
@@ -25,23 +25,7 @@ const view = () => b.page.evaluate(() => {
     return { tilt: x.web_view(5), azimuth: x.web_view(6) };
 });
 
-// The view angles as the viewer converts them.
-const radians = (deg) => deg * 3.14159265 / 180;
-
-// The pixel of the model point (a, b, c) at azimuth ph and tilt th.
-function project(a, bb, c, ph = 0, th = 75) {
-    const cp = Math.cos(radians(ph)), sp = Math.sin(radians(ph));
-    const ct = Math.cos(radians(th)), st = Math.sin(radians(th));
-    const u = cp * a - sp * c, w = cp * c + sp * a, v = st * bb - w * ct;
-    return [Math.trunc(u * 300 + 500 + 0.5), Math.trunc(440 - v * 300 + 0.5)];
-}
-
-// Opens the page anew at a link: from another page first, since going to
-// the same page with another fragment only moves within it.
-async function openLink(link) {
-    await b.page.goto('about:blank');
-    return b.open(pageUrl + link);
-}
+const openLink = (link) => b.reopen(link);
 
 // The focus where the viewer takes keys: on the picture where it can have
 // the focus, else on nothing.
@@ -424,27 +408,10 @@ test('Save PNG saves exactly the canvas, named after the view', async () => {
     await b.open();
     await b.press(['p', 'a', 'left*3']);
     await b.settle(5);
-    // The download caught: its name and its file's bytes.
-    const saved = await b.page.evaluate(() => new Promise((done) => {
-        HTMLAnchorElement.prototype.click = function () {
-            const name = this.download;
-            fetch(this.href).then((r) => r.arrayBuffer()).then((data) => {
-                let s = '';
-                const bytes = new Uint8Array(data);
-                for (let i = 0; i < bytes.length; i += 0x8000)
-                    s += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
-                done({ name, data: btoa(s) });
-            });
-        };
-        document.getElementById('save').click();
-    }));
+    const saved = await b.saved('save');
     assert.equal(saved.name, 'hslview-tilt75-azimuth3-prism-axes-800x600.png');
-    const file = path.join(b.tmp, 'saved.png');
-    fs.writeFileSync(file, Buffer.from(saved.data, 'base64'));
-    const png = readPng(file);
-    assert.deepEqual([png.width, png.height], [800, 600]);
-    const rgb = png.channels === 3 ? png.pixels : Buffer.from(png.pixels.filter((_, i) => i % 4 !== 3));
-    assert.ok(rgb.equals(await b.canvas()), 'the saved picture is not the canvas');
+    assert.deepEqual([saved.width, saved.height], [800, 600]);
+    assert.ok(saved.rgb.equals(await b.canvas()), 'the saved picture is not the canvas');
     await b.checkPicture(['p', 'a', 'left*3'], 'saved');
 });
 
