@@ -66,27 +66,10 @@ const part_ops& ops(part kind)
     return table[kind >= 0 && kind < nparts ? kind : cap_part];
 }
 
-namespace {
-
-// A slice's sink: the rows at or below its lightness, handed on.
-struct below {
-    double level;
-    const row_sink& plot;
-};
-
-void take_below(void* to, const row& r)
-{
-    const below& b = *static_cast<const below*>(to);
-    if (r.b <= b.level)
-        b.plot.take(b.plot.to, r);
-}
-
-}  // namespace
-
 void solid(const view& v, const density& d, const row_sink& plot)
 {
-    below cut{slice_level(v), plot};
-    const row_sink kept = v.slice < 0 ? plot : row_sink{take_below, &cut};
+    // With a slice, the solid up to its lightness.
+    const row_sink kept = v.slice < 0 ? plot : row_sink{plot.take, plot.to, slice_level(v)};
     if (v.hue_page >= 0) {
         ops(hue_page_part).sweep(v, d, kept);
     } else {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <limits>
 
 #include "app/picture.h"
 #include "app/view.h"
@@ -86,10 +87,12 @@ struct row {
 };
 
 // Where a sweep hands its rows, each once its samples are placed: take(to,
-// row), once a row.
+// row), once a row. A row above the height top is neither placed nor handed
+// on (the solid cut at a slice's lightness).
 struct row_sink {
     void (*take)(void* to, const row& r);
     void* to;
+    double top = std::numeric_limits<double>::infinity();
 };
 
 // Places the samples of row r, s = j * r.step for j = 1..r.count:
@@ -112,11 +115,14 @@ inline void place(row& r, Point point)
     place_into(r, r.count, r.step, r.a, r.c, point);
 }
 
-// Sets up row r, places its samples and hands it to plot.
+// Sets up row r, places its samples and hands it to plot, unless it lies
+// above plot.top.
 template <class Point>
 inline void take_row(const row_sink& plot, row& r, bool grid, int n, double t, double b, int count,
                      double step, Point point)
 {
+    if (b > plot.top)
+        return;
     r.grid = grid;
     r.n = n;
     r.t = t;
