@@ -28,18 +28,6 @@ void keep_row(void* to, const row& r)
     k.z.plot_row(k.pr, r.count, r.b, r.a, r.c, row_tag(r));
 }
 
-// The display colour of a winner, from the frame's view and density.
-struct winners {
-    const view& v;
-    density d;
-};
-
-void winner_colour(const void* of, std::uint32_t tag, int* r, int* g, int* bl)
-{
-    const winners& w = *static_cast<const winners*>(of);
-    sample_colour(w.v, untag(tag, w.d), r, g, bl);
-}
-
 }  // namespace
 
 density draw_frame(const view& v, const picture& p, depth_buffer& z, const target& t, const row_sink& plot)
@@ -61,8 +49,8 @@ density draw_frame(const view& v, const picture& p, depth_buffer& z, const targe
     glPointSize(1.0f);
     glBegin(GL_POINTS);
     solid(v, d, plot);
-    const winners w{v, d};
-    z.flush(t, {winner_colour, &w});
+    // A winner's colour, from the frame's view and density.
+    z.flush(t, [&](std::uint32_t tag, int* r, int* g, int* bl) { sample_colour(v, untag(tag, d), r, g, bl); });
     glEnd();
 
     if (v.axes)

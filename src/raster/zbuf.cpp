@@ -1,8 +1,7 @@
-// Software depth buffer: per-frame reset, the depth-tested plots, the bound
-// of the stored depths and the flush of the kept winners.
+// Software depth buffer: per-frame reset, the depth-tested plots and the
+// bound of the stored depths. The flush of the kept winners is a template,
+// in the header.
 #include "raster/zbuf.h"
-
-#include <GL/gl.h>
 
 #include <algorithm>
 
@@ -26,21 +25,21 @@ inline void grow(zbox& box, int x0, int x1, int y0, int y1)
 // more but costs a scan of the changed cells each time.
 constexpr int rows_per_bound = 800;
 
-// A display value v as GL's colour component: v / 255.0, narrowed to float,
-// for v = 0..255; the quotients worked out once.
-struct levels {
-    float f[256];
-};
-
-constexpr levels make_levels()
+// The depth tests of a row's samples, sample j (1..count) at cell
+// cells[j - 1] and depth z[j - 1], one by one in order; a passing sample's
+// tag, tag | j, is kept.
+inline void keep(float* depths, std::uint32_t* tags, int count, const int* cells, const double* z,
+                 std::uint32_t tag)
 {
-    levels l{};
-    for (int v = 0; v < 256; ++v)
-        l.f[v] = static_cast<float>(v / 255.0);
-    return l;
+    for (int j = 1; j <= count; ++j) {
+        const int k = cells[j - 1];
+        const double zj = z[j - 1];
+        if (zj > depths[k]) {
+            depths[k] = static_cast<float>(zj);
+            tags[k] = tag | static_cast<std::uint32_t>(j);
+        }
+    }
 }
-
-constexpr levels level = make_levels();
 
 }  // namespace
 
@@ -52,7 +51,7 @@ depth_buffer::depth_buffer(int width, int height)
       depths_(static_cast<std::size_t>(width) * column_, zempty),
       tags_(static_cast<std::size_t>(width) * column_, 0u),
       floor_(static_cast<std::size_t>((width + ztile - 1) / ztile) * tile_rows_, zempty),
-      low_(static_cast<std::size_t>(tile_rows_)),
+      low_(static_cast<std::size_t>(column_)),
       used_(none),
       dirty_(none)
 {
@@ -99,7 +98,7 @@ void depth_buffer::store(int x, int y, double z)
     lowered_ = true;
 }
 
-void depth_buffer::refresh_bound()
+HSL_VECTOR_CLONES void depth_buffer::refresh_bound()
 {
     rows_since_bound_ = 0;
     lowered_ = false;
@@ -107,24 +106,25 @@ void depth_buffer::refresh_bound()
         return;
     const int ty0 = dirty_.y0 / ztile, ty1 = dirty_.y1 / ztile;
     const int tx0 = dirty_.x0 / ztile, tx1 = dirty_.x1 / ztile;
-    const int n = ty1 - ty0 + 1;
+    const int y0 = ty0 * ztile, y1 = (ty1 + 1) * ztile;
     for (int tx = tx0; tx <= tx1; ++tx) {
-        // The bounds of one column of tiles, from their first cells on.
+        // The least depth of each row of the column of tiles, over its
+        // columns of cells, then of each tile over its rows.
         float* low = low_.data();
         const float* first = depths_.data() + cell(tx * ztile, 0);
-        for (int k = 0; k < n; ++k)
-            low[k] = first[(ty0 + k) * ztile];
+        std::copy(first + y0, first + y1, low + y0);
         const int xend = std::min((tx + 1) * ztile, width_);
-        for (int x = tx * ztile; x < xend; ++x) {
+        for (int x = tx * ztile + 1; x < xend; ++x) {
             const float* col = depths_.data() + cell(x, 0);
-            for (int k = 0; k < n; ++k)
-                for (int i = 0; i < ztile; ++i) {
-                    const float v = col[(ty0 + k) * ztile + i];
-                    low[k] = v < low[k] ? v : low[k];
-                }
+            for (int y = y0; y < y1; ++y)
+                low[y] = col[y] < low[y] ? col[y] : low[y];
         }
-        for (int k = 0; k < n; ++k)
-            floor_[tx * tile_rows_ + ty0 + k] = low[k];
+        for (int ty = ty0; ty <= ty1; ++ty) {
+            float least = low[ty * ztile];
+            for (int i = 1; i < ztile; ++i)
+                least = low[ty * ztile + i] < least ? low[ty * ztile + i] : least;
+            floor_[tx * tile_rows_ + ty] = least;
+        }
     }
     dirty_ = none;
 }
@@ -206,51 +206,5 @@ HSL_VECTOR_CLONES void depth_buffer::plot_row(const projection& view_projection,
         cells[j] = x * column + y;
         z[j] = getz(pr, a[j], b, c[j]);
     }
-    float* depths = depths_.data();
-    std::uint32_t* tags = tags_.data();
-    for (int j = 0; j < count; ++j) {
-        float& d = depths[cells[j]];
-        if (z[j] > d) {
-            d = static_cast<float>(z[j]);
-            tags[cells[j]] = tag | static_cast<std::uint32_t>(j + 1);
-        }
-    }
-}
-
-void depth_buffer::flush(const target& t, tag_colour colour) const
-{
-    if (used_.x0 > used_.x1)
-        return;
-    // Column by column: consecutive points are neighbours on the screen,
-    // and often of one colour, which is then set only once.
-    // Only the used pixels, from the start of the group of eight cells that
-    // holds the first; the cells past the last used one are empty, and so
-    // are the cells that round a column up to whole tiles.
-    static_assert(ztile == 8, "groups of eight cells are whole tiles of a column");
-    const int y0 = used_.y0 / 8 * 8, y1 = std::min(column_, (used_.y1 / 8 + 1) * 8);
-    int lr = -1, lg = -1, lb = -1;
-    for (int x = used_.x0; x <= used_.x1; ++x) {
-        const std::uint32_t* col = tags_.data() + cell(x, 0);
-        for (int y = y0; y < y1; ++y) {
-            // Eight cells at a time where none is won.
-            if (y % 8 == 0) {
-                std::uint32_t any = 0;
-                for (int k = 0; k < 8; ++k)
-                    any |= col[y + k];
-                if (any == 0) {
-                    y += 7;
-                    continue;
-                }
-            }
-            if (col[y] == 0)
-                continue;
-            int r, g, bl;
-            colour.colour(colour.of, col[y], &r, &g, &bl);
-            if (r != lr || g != lg || bl != lb) {
-                glColor4f(level.f[r], level.f[g], level.f[bl], 0.0f);
-                lr = r, lg = g, lb = bl;
-            }
-            t.point(x, y, col[y]);
-        }
-    }
+    keep(depths_.data(), tags_.data(), count, cells, z, tag);
 }

@@ -6,6 +6,9 @@
 // by itself: whatever stores a depth goes through a member.
 #pragma once
 
+#include <GL/gl.h>
+
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -24,12 +27,6 @@ inline constexpr double zslack = 1e-9;
 // A box of pixels, x0..x1 by y0..y1; empty while x0 > x1.
 struct zbox {
     int x0, x1, y0, y1;
-};
-
-// The display colour of a winning tag, and what it is handed.
-struct tag_colour {
-    void (*colour)(const void* of, std::uint32_t tag, int* r, int* g, int* bl);
-    const void* of;
 };
 
 class depth_buffer {
@@ -93,10 +90,13 @@ public:
     void plot_row(const projection& pr, int count, double b, const double* a, const double* c,
                   std::uint32_t tag);
 
-    // Hands every pixel won since clear to t once, in the display colour that
-    // colour gives for its winner's tag, noted as that tag. Must be called
-    // inside the block of points of the samples.
-    void flush(const target& t, tag_colour colour) const;
+    // Hands every pixel won since clear to t once, in the display colour
+    // (r, g, bl), each 0..255, that colour(tag, &r, &g, &bl) gives for its
+    // winner's tag, noted as that tag. Must be called inside the block of
+    // points of the samples. A template, so that working out a pixel's
+    // colour costs no call of its own.
+    template <class Colour>
+    void flush(const target& t, const Colour& colour) const;
 
     // The pixels that may hold something other than the empty depth and tag.
     const zbox& used() const { return used_; }
@@ -124,9 +124,69 @@ private:
     std::vector<float> depths_;        // column by column: pixel (x, y) is cell x * column_ + y
     std::vector<std::uint32_t> tags_;  // the same layout
     std::vector<float> floor_;         // the bound of tile (tx, ty) at tx * tile_rows_ + ty
-    std::vector<float> low_;           // room for one column of tiles' bounds
+    std::vector<float> low_;           // room for one column of cells
     zbox used_;                        // the pixels that may hold a depth or a tag
     zbox dirty_;                       // the pixels whose tiles' bounds may be out of date
     bool lowered_ = false;             // a store since the last refresh may have lowered a cell
     int rows_since_bound_ = 0;
 };
+
+namespace zbuf_detail {
+
+// A display value v as GL's colour component: v / 255.0, narrowed to float,
+// for v = 0..255; the quotients worked out once.
+struct levels {
+    float f[256];
+};
+
+constexpr levels make_levels()
+{
+    levels l{};
+    for (int v = 0; v < 256; ++v)
+        l.f[v] = static_cast<float>(v / 255.0);
+    return l;
+}
+
+inline constexpr levels level = make_levels();
+
+}  // namespace zbuf_detail
+
+template <class Colour>
+void depth_buffer::flush(const target& t, const Colour& colour) const
+{
+    if (used_.x0 > used_.x1)
+        return;
+    // Column by column: consecutive points are neighbours on the screen,
+    // and often of one colour, which is then set only once.
+    // Only the used pixels, from the start of the group of eight cells that
+    // holds the first; the cells past the last used one are empty, and so
+    // are the cells that round a column up to whole tiles.
+    static_assert(ztile == 8, "groups of eight cells are whole tiles of a column");
+    const float* level = zbuf_detail::level.f;
+    const int y0 = used_.y0 / 8 * 8, y1 = std::min(column_, (used_.y1 / 8 + 1) * 8);
+    int lr = -1, lg = -1, lb = -1;
+    for (int x = used_.x0; x <= used_.x1; ++x) {
+        const std::uint32_t* col = tags_.data() + cell(x, 0);
+        for (int y = y0; y < y1; ++y) {
+            // Eight cells at a time where none is won.
+            if (y % 8 == 0) {
+                std::uint32_t any = 0;
+                for (int k = 0; k < 8; ++k)
+                    any |= col[y + k];
+                if (any == 0) {
+                    y += 7;
+                    continue;
+                }
+            }
+            if (col[y] == 0)
+                continue;
+            int r, g, bl;
+            colour(col[y], &r, &g, &bl);
+            if (r != lr || g != lg || bl != lb) {
+                glColor4f(level[r], level[g], level[bl], 0.0f);
+                lr = r, lg = g, lb = bl;
+            }
+            t.point(x, y, col[y]);
+        }
+    }
+}

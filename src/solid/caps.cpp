@@ -13,6 +13,11 @@ int cap_grey(half h)
     return h == upper ? 255 : 0;
 }
 
+void cap_colour(const view&, const sample& p, int* r, int* g, int* bl)
+{
+    *r = *g = *bl = cap_grey(p.h);
+}
+
 double cap_level(half h)
 {
     return h == upper ? 1 : 0;

@@ -18,6 +18,8 @@ void cap_point(int k, double s, double t, double* a, double* c);
 
 // Display grey of the top (upper) or bottom (lower) cap: 255 or 0.
 int cap_grey(half h);
+// The display colour of the caps' sample p: its cap's grey.
+void cap_colour(const view& v, const sample& p, int* r, int* g, int* bl);
 
 // The HSL colour of the top or bottom cap: white or black (hue and
 // saturation 0).

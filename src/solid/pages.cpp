@@ -41,6 +41,11 @@ void page_colour(const view& v, int k, half h, double s, double t, int* r, int* 
     rgb(v.gamma, r, g, bl, lin[0], lin[1], lin[2]);
 }
 
+void page_colour(const view& v, const sample& p, int* r, int* g, int* bl)
+{
+    page_colour(v, p.patch, p.h, p.s, p.t, r, g, bl);
+}
+
 namespace {
 
 // Page k's outer edge, through its hue corner.

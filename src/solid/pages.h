@@ -16,6 +16,8 @@ void page_point(const view& v, int k, double s, double t, double* a, double* c);
 // view's gamma curve: the colour of page_hsl. The same on the pyramid and
 // the prism.
 void page_colour(const view& v, int k, half h, double s, double t, int* r, int* g, int* bl);
+// The same for the pages' sample p.
+void page_colour(const view& v, const sample& p, int* r, int* g, int* bl);
 
 // The HSL colour page k's sample (s, t) on half h stands for: the page's
 // hue 60 * k degrees, saturation s, lightness the sample's height.

@@ -82,6 +82,11 @@ void face_colour(const view& vw, int k, half h, double s, double t, int* r, int*
     rgb(vw.gamma, r, g, bl, lin[red], lin[green], lin[blue]);
 }
 
+void face_colour(const view& v, const sample& p, int* r, int* g, int* bl)
+{
+    face_colour(v, p.patch, p.h, p.s, p.t, r, g, bl);
+}
+
 void face_hsl(int k, half h, double s, double t, double* hue, double* sat, double* light)
 {
     *hue = 60 * (k + s);

@@ -17,6 +17,8 @@ void face_point(const view& v, int k, double s, double t, double* a, double* c);
 // view's gamma curve: the colour of face_hsl. The same on the pyramid and
 // the prism.
 void face_colour(const view& v, int k, half h, double s, double t, int* r, int* g, int* bl);
+// The same for the shell's sample p.
+void face_colour(const view& v, const sample& p, int* r, int* g, int* bl);
 
 // The HSL colour face k's sample (s, t) on half h stands for: hue
 // 60 * (k + s) degrees, saturation 1, lightness the sample's height.

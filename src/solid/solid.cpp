@@ -6,16 +6,16 @@
 #include "solid/pages.h"
 #include "solid/shell.h"
 
-namespace {
-
-constexpr part_ops table[nparts] = {
+// Each colour is the part's own function of a sample, so that a winning
+// pixel's colour is one call.
+constexpr part_ops part_table[nparts] = {
     // shell_part
     {shell,
      [](const view& v, const sample& p, double* a, double* b, double* c) {
          face_point(v, p.patch, p.s, p.t, a, c);
          *b = height(p.h, p.t);
      },
-     [](const view& v, const sample& p, int* r, int* g, int* bl) { face_colour(v, p.patch, p.h, p.s, p.t, r, g, bl); },
+     face_colour,
      [](const view&, const sample& p, double* hue, double* sat, double* light) {
          face_hsl(p.patch, p.h, p.s, p.t, hue, sat, light);
      }},
@@ -25,7 +25,7 @@ constexpr part_ops table[nparts] = {
          page_point(v, p.patch, p.s, p.t, a, c);
          *b = height(p.h, p.t);
      },
-     [](const view& v, const sample& p, int* r, int* g, int* bl) { page_colour(v, p.patch, p.h, p.s, p.t, r, g, bl); },
+     page_colour,
      [](const view&, const sample& p, double* hue, double* sat, double* light) {
          page_hsl(p.patch, p.h, p.s, p.t, hue, sat, light);
      }},
@@ -35,7 +35,7 @@ constexpr part_ops table[nparts] = {
          cap_point(p.patch, p.s, p.t, a, c);
          *b = cap_level(p.h);
      },
-     [](const view&, const sample& p, int* r, int* g, int* bl) { *r = *g = *bl = cap_grey(p.h); },
+     cap_colour,
      [](const view&, const sample& p, double* hue, double* sat, double* light) { cap_hsl(p.h, hue, sat, light); }},
     // slice_part
     {slice,
@@ -59,13 +59,6 @@ constexpr part_ops table[nparts] = {
      }},
 };
 
-}  // namespace
-
-const part_ops& ops(part kind)
-{
-    return table[kind >= 0 && kind < nparts ? kind : cap_part];
-}
-
 void solid(const view& v, const density& d, const row_sink& plot)
 {
     // With a slice, the solid up to its lightness.
@@ -84,11 +77,6 @@ void solid(const view& v, const density& d, const row_sink& plot)
 void sample_point(const view& v, const sample& p, double* a, double* b, double* c)
 {
     ops(p.kind).point(v, p, a, b, c);
-}
-
-void sample_colour(const view& v, const sample& p, int* r, int* g, int* bl)
-{
-    ops(p.kind).colour(v, p, r, g, bl);
 }
 
 void sample_hsl(const view& v, const sample& p, double* hue, double* sat, double* light)

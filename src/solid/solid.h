@@ -19,9 +19,15 @@ struct part_ops {
     void (*hsl)(const view& v, const sample& p, double* hue, double* sat, double* light);
 };
 
+// The parts' operations, by part.
+extern const part_ops part_table[nparts];
+
 // The operations of part kind. A kind outside the five (a tag's three kind
 // bits could name more) gets the caps', so that a colour is always set.
-const part_ops& ops(part kind);
+inline const part_ops& ops(part kind)
+{
+    return part_table[kind >= 0 && kind < nparts ? kind : cap_part];
+}
 
 // Sweeps the parts the view shows, handing each row to plot: the shell or
 // the six pages, then in Surface mode the prism's caps under its shell; the
@@ -32,5 +38,8 @@ void solid(const view& v, const density& d, const row_sink& plot);
 
 // What any sample of the solid is, by its part's operations.
 void sample_point(const view& v, const sample& p, double* a, double* b, double* c);
-void sample_colour(const view& v, const sample& p, int* r, int* g, int* bl);
+inline void sample_colour(const view& v, const sample& p, int* r, int* g, int* bl)
+{
+    ops(p.kind).colour(v, p, r, g, bl);
+}
 void sample_hsl(const view& v, const sample& p, double* hue, double* sat, double* light);

@@ -40,7 +40,12 @@ static_assert(zrow_max < 1 << sample_bits.width && zrow_max < 1 << row_bits.widt
 std::uint32_t row_tag(const row& r);
 
 // The fields of a tag.
-tag_fields tag_parts(std::uint32_t tag);
+inline tag_fields tag_parts(std::uint32_t tag)
+{
+    const auto get = [tag](tag_field f) { return static_cast<int>(tag >> f.shift & ((1u << f.width) - 1)); };
+    return {static_cast<part>(get(part_bits)), get(patch_bits), static_cast<half>(get(half_bit)),
+            get(grid_bit) != 0, get(row_bits), get(sample_bits)};
+}
 
 // Whether a pixel's record or winner is a sample of the solid.
 inline bool is_sample(std::uint32_t what)
@@ -49,5 +54,17 @@ inline bool is_sample(std::uint32_t what)
 }
 
 // The sample a tag names, from a frame sampled at density d, with s and t
-// formed exactly as the sweep formed them.
-sample untag(std::uint32_t tag, const density& d);
+// formed exactly as the sweep formed them. Inline: the flush of a frame
+// reads every winner's tag.
+inline sample untag(std::uint32_t tag, const density& d)
+{
+    const tag_fields f = tag_parts(tag);
+    sample p;
+    p.kind = f.kind;
+    p.patch = f.patch;
+    p.h = f.h;
+    // The same products as in fill and sweep.
+    p.t = f.grid ? f.n * d.dsamp : f.n * d.rowstep;
+    p.s = f.grid ? f.j * d.rowstep : f.j * d.dsamp;
+    return p;
+}

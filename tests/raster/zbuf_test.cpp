@@ -131,8 +131,7 @@ TEST(Zbuf, ClearAfterAnythingPlottedEmptiesEveryCell)
     ASSERT_EQ(touched(), 10);
     standin::reset();
     glBegin(GL_POINTS);
-    zb().flush(the_program.t, {[](const void*, std::uint32_t, int* r, int* g, int* bl) { *r = *g = *bl = 7; },
-                               nullptr});
+    zb().flush(the_program.t, [](std::uint32_t, int* r, int* g, int* bl) { *r = *g = *bl = 7; });
     glEnd();
     ASSERT_EQ(standin::points().size(), 10u) << "the row's pixels 790..799 handed on";
     EXPECT_EQ(standin::points().back().x, 799);
