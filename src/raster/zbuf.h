@@ -110,6 +110,8 @@ public:
     float bound(int x, int y) const { return floor_[x / ztile * tile_rows_ + y / ztile]; }
 
 private:
+    template <class Colour, class Point>
+    void flush_points(const Colour& colour, const Point& point) const;
     int cell(int x, int y) const { return x * column_ + y; }
     void grow_used(int x0, int x1, int y0, int y1);
     void refresh_bound();
@@ -154,6 +156,18 @@ inline constexpr levels level = make_levels();
 template <class Colour>
 void depth_buffer::flush(const target& t, const Colour& colour) const
 {
+    // The walk in two copies, so that the one for a target that keeps no
+    // record, the desktop's, does not ask at every pixel.
+    if (t.record)
+        flush_points(colour, [&t](int x, int y, std::uint32_t what) { t.point(x, y, what); });
+    else
+        flush_points(colour, [](int x, int y, std::uint32_t) { glVertex2i(x, y); });
+}
+
+// Hands every pixel won since clear to point(x, y, tag) in its colour.
+template <class Colour, class Point>
+void depth_buffer::flush_points(const Colour& colour, const Point& point) const
+{
     if (used_.x0 > used_.x1)
         return;
     // Column by column: consecutive points are neighbours on the screen,
@@ -186,7 +200,7 @@ void depth_buffer::flush(const target& t, const Colour& colour) const
                 glColor4f(level[r], level[g], level[bl], 0.0f);
                 lr = r, lg = g, lb = bl;
             }
-            t.point(x, y, col[y]);
+            point(x, y, col[y]);
         }
     }
 }
