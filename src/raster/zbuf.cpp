@@ -4,6 +4,7 @@
 #include "raster/zbuf.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "raster/vector.h"
 
@@ -24,6 +25,19 @@ inline void grow(zbox& box, int x0, int x1, int y0, int y1)
 // frame. The bound only rules rows out; taken anew more often it rules out
 // more but costs a scan of the changed cells each time.
 constexpr int rows_per_bound = 800;
+
+// Each sample's cell and depth, a loop the compiler turns into vector
+// arithmetic.
+inline void project(const projection& pr, int column, int count, double b, const double* __restrict a,
+                    const double* __restrict c, int* __restrict cells, double* __restrict z)
+{
+    for (int j = 0; j < count; ++j) {
+        int x, y;
+        proj(pr, &x, &y, a[j], b, c[j]);
+        cells[j] = x * column + y;
+        z[j] = getz(pr, a[j], b, c[j]);
+    }
+}
 
 // The depth tests of a row's samples, sample j (1..count) at cell
 // cells[j - 1] and depth z[j - 1], one by one in order; a passing sample's
@@ -52,6 +66,8 @@ depth_buffer::depth_buffer(int width, int height)
       tags_(static_cast<std::size_t>(width) * column_, 0u),
       floor_(static_cast<std::size_t>((width + ztile - 1) / ztile) * tile_rows_, zempty),
       low_(static_cast<std::size_t>(column_)),
+      row_depths_(zrow_max + 4096 / sizeof(double)),
+      row_cells_(zrow_max + 4096 / sizeof(int)),
       used_(none),
       dirty_(none)
 {
@@ -197,14 +213,20 @@ HSL_VECTOR_CLONES void depth_buffer::plot_row(const projection& view_projection,
         return;
     if (!inside)
         return plot_row_clipped(pr, count, b, a, c, tag);
-    int cells[zrow_max];
-    double z[zrow_max];
-    const int column = column_;
-    for (int j = 0; j < count; ++j) {
-        int x, y;
-        proj(pr, &x, &y, a[j], b, c[j]);
-        cells[j] = x * column + y;
-        z[j] = getz(pr, a[j], b, c[j]);
-    }
+    // Each sample's cell and depth, stored where the stores do not hold up
+    // the loads of the samples that follow: the processor takes a store to
+    // an address a multiple of 4096 bytes from a load's for one to the same
+    // place until it has checked the whole address. So the depths go 2048
+    // bytes past a, modulo 4096, and the cells 3072 bytes: clear of the
+    // loads from a, and from c where the row keeps it, for rows of up to a
+    // few hundred samples, whatever the addresses of the row and the buffer.
+    const auto from = reinterpret_cast<std::uintptr_t>(a);
+    const auto place = [from](auto& room, std::uintptr_t past) {
+        const auto start = reinterpret_cast<std::uintptr_t>(room.data());
+        return room.data() + ((from + past - start) & 4095) / sizeof(room[0]);
+    };
+    double* z = place(row_depths_, 2048);
+    int* cells = place(row_cells_, 3072);
+    project(pr, column_, count, b, a, c, cells, z);
     keep(depths_.data(), tags_.data(), count, cells, z, tag);
 }

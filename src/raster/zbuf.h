@@ -32,7 +32,7 @@ struct zbox {
 class depth_buffer {
 public:
     // A buffer of width x height pixels (both at least 1), every cell empty.
-    // The only allocation it makes; a buffer of another size is a new one.
+    // The only allocations it makes; a buffer of another size is a new one.
     depth_buffer(int width, int height);
 
     int width() const { return width_; }
@@ -127,6 +127,8 @@ private:
     std::vector<std::uint32_t> tags_;  // the same layout
     std::vector<float> floor_;         // the bound of tile (tx, ty) at tx * tile_rows_ + ty
     std::vector<float> low_;           // room for one column of cells
+    std::vector<double> row_depths_;   // room for a row's depths, and 4096 bytes to place them
+    std::vector<int> row_cells_;       // room for a row's cells, the same
     zbox used_;                        // the pixels that may hold a depth or a tag
     zbox dirty_;                       // the pixels whose tiles' bounds may be out of date
     bool lowered_ = false;             // a store since the last refresh may have lowered a cell

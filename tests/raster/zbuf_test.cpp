@@ -422,6 +422,40 @@ TEST(Zbuf, RowsOnTheLastColumnAndRowKeepTheBoxesInside)
     }
 }
 
+// The longest row a buffer takes, zrow_max samples, one a pixel along a
+// row of pixels, kept sample by sample in order: every sample of a row in
+// front passes with its own counter, none of a row behind.
+TEST(Zbuf, TheLongestRowKeepsEachSampleAtItsPixel)
+{
+    set_view("", 0, 0);
+    const int width = zrow_max + 100;
+    depth_buffer z(width, 16);
+    picture p = window_picture;
+    p.width = width;
+    p.height = 16;
+    const projection pr = projection_of(program_view(), p);
+    // Sample j (1..zrow_max) over pixel (49 + j, 5).
+    std::vector<double> a(zrow_max), c(zrow_max);
+    for (int j = 1; j <= zrow_max; ++j) {
+        a[j - 1] = over(49 + j, 5).a;
+        c[j - 1] = over(49 + j, 5).c;
+    }
+    struct pass {
+        double b;
+        std::uint32_t tag;  // the tag each pixel holds after the row
+    };
+    const std::uint32_t first = 0x80100000u, behind = 0x80200000u, front = 0x80300000u;
+    for (const pass& row : {pass{0.5, first}, pass{0.4, first}, pass{0.6, front}}) {
+        const std::uint32_t tag = row.b == 0.4 ? behind : row.tag;
+        z.plot_row(pr, zrow_max, row.b, a.data(), c.data(), tag);
+        int right = 0;
+        for (int j = 1; j <= zrow_max; ++j)
+            right += z.tag(49 + j, 5) == (row.tag | static_cast<std::uint32_t>(j));
+        EXPECT_EQ(right, zrow_max) << "after the row at depth " << row.b;
+        EXPECT_EQ(tagged(z), zrow_max) << "after the row at depth " << row.b;
+    }
+}
+
 // A row against depths already stored: 100 samples on the pixels
 // (101, 100)..(200, 100) in front of, level with and behind a wall of depth
 // 0.25 over pixels 96..207 by 96..111, whose bound is up to date. Each
