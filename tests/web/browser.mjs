@@ -118,11 +118,14 @@ export class Session {
         }
     }
 
-    // Loads the page (default: the built page from disk) and waits for its
-    // first frame.
+    // Loads the page (default: the built page from disk), makes its tab the
+    // browser's active one and waits for its first frame. Without the
+    // activation a busy Firefox may still hand the first key to what had
+    // the focus before the page gave it to the picture.
     async open(url = pageUrl) {
         this.logs = [];
         await this.page.goto(url, { waitUntil: 'load' });
+        await this.page.bringToFront();
         return this.wait((s) => s && s.frames >= 1 && !s.pending, 'no first frame');
     }
 
