@@ -26,6 +26,11 @@ inline void grow(zbox& box, int x0, int x1, int y0, int y1)
 // more but costs a scan of the changed cells each time.
 constexpr int rows_per_bound = 800;
 
+// The span of addresses within which the processor first compares a load
+// with the stores before it: a store a multiple of this many bytes away is
+// taken for one to the same place until the whole address is checked.
+constexpr std::uintptr_t alias_span = 4096;
+
 // Each sample's cell and depth, a loop the compiler turns into vector
 // arithmetic.
 inline void project(const projection& pr, int column, int count, double b, const double* __restrict a,
@@ -66,8 +71,8 @@ depth_buffer::depth_buffer(int width, int height)
       tags_(static_cast<std::size_t>(width) * column_, 0u),
       floor_(static_cast<std::size_t>((width + ztile - 1) / ztile) * tile_rows_, zempty),
       low_(static_cast<std::size_t>(column_)),
-      row_depths_(zrow_max + 4096 / sizeof(double)),
-      row_cells_(zrow_max + 4096 / sizeof(int)),
+      row_depths_(zrow_max + alias_span / sizeof(double)),
+      row_cells_(zrow_max + alias_span / sizeof(int)),
       used_(none),
       dirty_(none)
 {
@@ -214,16 +219,14 @@ HSL_VECTOR_CLONES void depth_buffer::plot_row(const projection& view_projection,
     if (!inside)
         return plot_row_clipped(pr, count, b, a, c, tag);
     // Each sample's cell and depth, stored where the stores do not hold up
-    // the loads of the samples that follow: the processor takes a store to
-    // an address a multiple of 4096 bytes from a load's for one to the same
-    // place until it has checked the whole address. So the depths go 2048
-    // bytes past a, modulo 4096, and the cells 3072 bytes: clear of the
+    // the loads of the samples that follow (alias_span): the depths 2048
+    // bytes past a, modulo the span, and the cells 3072 bytes, clear of the
     // loads from a, and from c where the row keeps it, for rows of up to a
     // few hundred samples, whatever the addresses of the row and the buffer.
     const auto from = reinterpret_cast<std::uintptr_t>(a);
     const auto place = [from](auto& room, std::uintptr_t past) {
         const auto start = reinterpret_cast<std::uintptr_t>(room.data());
-        return room.data() + ((from + past - start) & 4095) / sizeof(room[0]);
+        return room.data() + ((from + past - start) % alias_span) / sizeof(room[0]);
     };
     double* z = place(row_depths_, 2048);
     int* cells = place(row_cells_, 3072);

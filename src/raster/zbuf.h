@@ -127,7 +127,7 @@ private:
     std::vector<std::uint32_t> tags_;  // the same layout
     std::vector<float> floor_;         // the bound of tile (tx, ty) at tx * tile_rows_ + ty
     std::vector<float> low_;           // room for one column of cells
-    std::vector<double> row_depths_;   // room for a row's depths, and 4096 bytes to place them
+    std::vector<double> row_depths_;   // room for a row's depths, and alias_span bytes to place them
     std::vector<int> row_cells_;       // room for a row's cells, the same
     zbox used_;                        // the pixels that may hold a depth or a tag
     zbox dirty_;                       // the pixels whose tiles' bounds may be out of date
