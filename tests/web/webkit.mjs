@@ -54,6 +54,15 @@ function startXvfb() {
     });
 }
 
+// Ends a process that this file started and waits until it has.
+function ended(child) {
+    if (child.exitCode !== null || child.signalCode !== null)
+        return Promise.resolve();
+    const gone = new Promise((resolve) => child.once('exit', resolve));
+    child.kill();
+    return gone;
+}
+
 // MiniBrowser with a fresh profile in its own Xvfb, its window's web view
 // width x height CSS pixels, at scale device pixels each (GDK_SCALE).
 export async function launchWebKit({ width = 1000, height = 900, scale = 1 } = {}) {
@@ -88,9 +97,8 @@ export async function launchWebKit({ width = 1000, height = 900, scale = 1 } = {
         await session.fit(width, height);
         return session;
     } catch (e) {
-        driver?.kill();
-        xvfb.process.kill();
-        fs.rmSync(tmp, { recursive: true, force: true });
+        await Promise.all([driver, xvfb.process].filter(Boolean).map(ended));
+        fs.rmSync(tmp, { recursive: true, force: true, maxRetries: 20, retryDelay: 50 });
         throw e;
     }
 }
@@ -105,14 +113,15 @@ export class WebKitSession {
         this.id = null;
     }
 
+    // Ends the session (which closes the browser), then the driver and
+    // Xvfb, and removes the profile once they have gone.
     async close() {
         try {
             if (this.id)
                 await this.send('DELETE', `/session/${this.id}`).catch(() => {});
         } finally {
-            this.driver.kill();
-            this.xvfb.kill();
-            fs.rmSync(this.tmp, { recursive: true, force: true });
+            await Promise.all([this.driver, this.xvfb].map(ended));
+            fs.rmSync(this.tmp, { recursive: true, force: true, maxRetries: 20, retryDelay: 50 });
         }
     }
 
