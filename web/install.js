@@ -68,10 +68,12 @@
         if (registration.installing)
             waitFor(registration.installing);
         registration.addEventListener('updatefound', () => waitFor(registration.installing));
-        // Whether the server has a newer version: now, and whenever the
-        // page is seen again. Offline the check fails, and nothing is said.
+        // Whether the server has a newer version: now, if a worker was
+        // here before this visit, and whenever the page is seen again.
+        // Offline the check fails, and nothing is said.
         const check = () => registration.update().catch(() => {});
-        check();
+        if (navigator.serviceWorker.controller)
+            check();
         document.addEventListener('visibilitychange', () => {
             if (document.visibilityState === 'visible')
                 check();

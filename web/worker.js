@@ -38,8 +38,8 @@ self.addEventListener('message', (event) => {
         self.skipWaiting();
 });
 
-// A GET of one of the page's own files (the folder meaning index.html) is
-// answered from the cache, and from the network only if the cache lost it;
+// A GET of one of the page's own files (the folder meaning index.html),
+// whatever its query, is answered from the cache, and from the network only if the cache lost it;
 // nothing else is the worker's business.
 self.addEventListener('fetch', (event) => {
     const request = event.request;

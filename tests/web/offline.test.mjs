@@ -47,10 +47,14 @@ async function served(run) {
     }
 }
 
-// Opens the served page and waits until its worker controls it.
+// Opens the served page and waits until its worker controls it; the page
+// is still the one opened (the worker's taking it over did not reload it).
 async function openControlled(server) {
     await b.open(server.url + 'index.html');
+    await b.page.evaluate(() => { window.opened = true; });
     await b.page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 30000 });
+    await b.nextFrames(3);
+    assert.equal(await b.page.evaluate(() => window.opened), true, 'the page reloaded by itself');
 }
 
 // The caches of the page's origin: name -> { file name -> SHA-256 }.
@@ -98,6 +102,7 @@ test('offline and reloaded: every file from the worker, the start picture', () =
     await openControlled(server);
     await b.page.setOfflineMode(true);
     const asked = server.requests.length;
+    b.console();
     const responses = [];
     const record = (r) => responses.push(r);
     b.page.on('response', record);
@@ -108,6 +113,8 @@ test('offline and reloaded: every file from the worker, the start picture', () =
         b.page.off('response', record);
     }
     await b.checkPicture([], 'offline-start');
+    // The check for a newer version failed quietly.
+    assert.deepEqual(b.console(), keyList);
     // Each of the build's files, asked for now, is the build's.
     const got = await b.page.evaluate(async (names) => {
         const hex = (d) => Array.from(new Uint8Array(d), (x) => x.toString(16).padStart(2, '0')).join('');
