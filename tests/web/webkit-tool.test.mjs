@@ -1,15 +1,18 @@
 // The page in WebKit (WebKitGTK), what matters most beside its pictures:
 // keys that change nothing draw nothing and ESC stops the viewer, every
 // button is its key, the colour tool (a colour found where it lies, the
-// readout of a pixel, the link both ways), and the picture at two device
-// pixels a CSS pixel.
+// readout of a pixel, the link both ways), the picture at two device
+// pixels a CSS pixel, and the page served, its worker's cache and the page
+// opened from it with the server gone.
 //
 // Expected places and colours are worked out by hand from the projection
 // (worked.mjs), pictures are the native renderer's.
 import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
 import { after, before, test } from 'node:test';
 
-import { compare, counted, expected, pageUrl, project } from './harness.mjs';
+import { compare, counted, expected, pageDir, pageUrl, project, serve } from './harness.mjs';
 import { launchWebKit } from './webkit.mjs';
 
 let b;
@@ -155,5 +158,32 @@ test('at two device pixels a CSS pixel: the picture of 1600x1200, bit for bit th
             assert.fail(failure);
     } finally {
         await hi.close();
+    }
+});
+
+test('served under the strict policy with Trusted Types: the worker keeps the build\'s files; the server gone, ' +
+     'the page opens from them', async () => {
+    const server = await serve(pageDir, { 'Content-Security-Policy':
+        "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; require-trusted-types-for 'script'" });
+    let closed = false;
+    try {
+        await b.open(server.url + 'index.html');
+        await b.until(() => navigator.serviceWorker.controller !== null, 'the worker does not control the page');
+        const kept = await b.evaluate(async () => {
+            const names = await caches.keys();
+            const cache = await caches.open(names[0]);
+            return { names, files: (await cache.keys()).map((r) => new URL(r.url).pathname.slice(1)).sort() };
+        });
+        assert.equal(kept.names.length, 1);
+        assert.deepEqual(kept.files, fs.readdirSync(pageDir).filter((f) => f !== 'worker.js').sort());
+        await server.close();
+        closed = true;
+        await b.open(server.url + 'index.html');
+        await b.checkPicture([], 'served-offline');
+        assert.equal(await b.evaluate(() => document.querySelector('link[rel="manifest"]').href),
+                     server.url + 'manifest.webmanifest');
+    } finally {
+        if (!closed)
+            await server.close();
     }
 });
