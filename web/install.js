@@ -1,8 +1,8 @@
 // Installed and offline where the page is served (http or https): the web
 // app manifest linked, the service worker (worker.js) registered, and a
 // newer version, once its worker waits, said in the status line and
-// offered with a button under it; the page never reloads by itself. Opened from disk it does
-// nothing: neither works from file://.
+// offered with a button under it; the page never reloads by itself.
+// Opened from disk it does nothing: neither works from file://.
 (function () {
     'use strict';
 
@@ -39,18 +39,34 @@
     button.textContent = 'Reload for the new version';
     document.getElementById('tools').prepend(button);
 
-    let asked = false;
-    function offer(waiting) {
-        if (!button.hidden)
+    let waiting = null;  // the new version's worker, once it waits
+    let asked = false;   // whether the user asked for it
+    const ready = 'A new version of this page is ready.';
+    let untold = false;  // said once the viewer has started
+
+    // Said with the view's words while the viewer runs; before it has
+    // started, once it has; after it stopped, the button alone.
+    function offer(worker) {
+        if (waiting)
             return;
+        waiting = worker;
         button.hidden = false;
-        viewer.note('A new version of this page is ready.');
-        button.onclick = () => {
-            asked = true;
-            button.disabled = true;
-            waiting.postMessage('take over');
-        };
+        if (viewer.view && !viewer.stopped)
+            viewer.note(ready);
+        else if (!viewer.view)
+            untold = true;
     }
+    viewer.on('start', () => {
+        if (untold)
+            viewer.note(ready);
+        untold = false;
+    });
+
+    button.addEventListener('click', () => {
+        asked = true;
+        button.disabled = true;
+        waiting.postMessage('take over');
+    });
 
     // The new worker takes over only when asked: then the page reloads.
     navigator.serviceWorker.addEventListener('controllerchange', () => {
