@@ -12,6 +12,8 @@ set -euo pipefail
 
 build=(g++ cmake make freeglut3-dev libgl-dev libx11-dev zlib1g-dev)
 tests=(libgtest-dev xvfb libx11-dev libxtst-dev libxdamage-dev libgl1-mesa-dri)
+# the page's tests in WebKit: WebKitGTK's WebDriver, with its MiniBrowser
+tests+=(webkit2gtk-driver)
 # checks of the installation and of the Debian package
 tests+=(desktop-file-utils appstream man-db dpkg-dev file lintian)
 bench=(libbenchmark-dev xvfb libx11-dev libgl1-mesa-dri)
