@@ -137,10 +137,10 @@ test('at twice the size, off centre: red at mid height where the formulas put it
     const box = await b.page.$eval('#view', (e) => e.getBoundingClientRect().toJSON());
     assert.deepEqual([box.left, box.top], [8, 38]);
     await b.page.mouse.move(box.left + 525, box.top + 290);
-    await b.page.waitForFunction(() => /\(1050, 580\)$/.test(document.getElementById('readout').textContent),
+    await b.page.waitForFunction(() => / at pixel \(1050, 580\)$/.test(document.getElementById('readout').title),
                                  { timeout: 5000 }).catch(() => {});
-    assert.equal(await b.page.$eval('#readout', (e) => e.textContent),
-                 'hsl(0 100% 50%) shown as #ff0000 (magenta–red face) at (1050, 580)');
+    assert.deepEqual(await b.page.$eval('#readout', (e) => [e.textContent, e.title]),
+                     ['hsl(0 100% 50%) shown as #ff0000 (magenta–red face)', 'hsl(0 100% 50%) at pixel (1050, 580)']);
     await b.page.setViewport(DEFAULT_VIEWPORT);
 });
 

@@ -231,8 +231,10 @@ function displayOf(h, s, l) {
 async function readoutAt(x, y) {
     const p = await pointAt(x, y);
     await b.page.mouse.move(p.x, p.y);
-    await b.page.waitForFunction((x, y) => document.getElementById('readout').textContent.endsWith(`at (${x}, ${y})`),
-                                 {}, x, y);
+    await b.page.waitForFunction((x, y) => {
+        const r = document.getElementById('readout');
+        return r.dataset.x === String(x) && r.dataset.y === String(y);
+    }, {}, x, y);
     return text('#readout');
 }
 
@@ -259,9 +261,16 @@ test('the readout names the winning sample\'s HSL colour and the pixel\'s colour
         await b.settle(counted(keys));
         const [x, y] = project(...point);
         const said = await readoutAt(x, y);
-        const m = /^hsl\(([\d.]+) ([\d.]+)% ([\d.]+)%\) shown as (#[0-9a-f]{6}) /.exec(said);
+        // In whole numbers; the exact value and the pixel in the title.
+        const m = /^hsl\((\d+) (\d+)% (\d+)%\) shown as (#[0-9a-f]{6}) /.exec(said);
         assert.ok(m, `${name}: ${said}`);
-        const got = [Number(m[1]), Number(m[2]) / 100, Number(m[3]) / 100];
+        const title = await b.page.$eval('#readout', (e) => e.title);
+        const exact = /^hsl\(([\d.]+) ([\d.]+)% ([\d.]+)%\) at pixel \((\d+), (\d+)\)$/.exec(title);
+        assert.ok(exact, `${name}: ${title}`);
+        assert.deepEqual([exact[4], exact[5]].map(Number), [x, y], title);
+        const got = [Number(exact[1]), Number(exact[2]) / 100, Number(exact[3]) / 100];
+        assert.deepEqual([m[1], m[2], m[3]].map(Number), [Math.round(got[0]) % 360, Math.round(got[1] * 100),
+                                                           Math.round(got[2] * 100)], `${name}: ${said}, ${title}`);
         got.forEach((v, i) => assert.ok(Math.abs(v - hsl[i]) <= tolerance[i] + 1e-9,
                                         `${name}: ${said}, want near hsl(${hsl[0]} ${hsl[1] * 100}% ${hsl[2] * 100}%)`));
         assert.equal(m[4], canvasHex(await b.canvas(), x, y), `${name}: not the pixel's colour`);
@@ -273,14 +282,14 @@ test('the readout names the winning sample\'s HSL colour and the pixel\'s colour
 test('the readout of the background, the text, the axes, the lightness axis and the caps', async () => {
     // Axes on, Wireframe, Prism in Surface for the caps.
     const cases = [
-        [[], 700, 550, /^background, (#[0-9a-f]{6}) at/],
-        [['a'], 640, 440, /^hue spoke toward red, (#[0-9a-f]{6}) at/],
+        [[], 700, 550, /^background, (#[0-9a-f]{6})$/],
+        [['a'], 640, 440, /^hue spoke toward red, (#[0-9a-f]{6})$/],
         // The label's stem: column 500 - 3 from row 136 - 4 to 136 + 4.
-        [['a'], 497, 134, /^axis label L, (#[0-9a-f]{6}) at/],
+        [['a'], 497, 134, /^axis label L, (#[0-9a-f]{6})$/],
         // The top cap's centre, (0, 1, 0).
-        [['p'], ...project(0, 1, 0), /^hsl\(0 0% 100%\) shown as (#ffffff) \(white top cap\) at/],
+        [['p'], ...project(0, 1, 0), /^hsl\(0 0% 100%\) shown as (#ffffff) \(white top cap\)$/],
         // In the text: the first lit pixel of its second line.
-        [[], 'text', 30, /^text, (#cccccc) at/],
+        [[], 'text', 30, /^text, (#cccccc)$/],
     ];
     for (const [keys, x0, y0, pattern] of cases) {
         await b.open();
@@ -313,7 +322,8 @@ test('the readout of the background, the text, the axes, the lightness axis and 
     while (project(0, w * 0.0025, 0)[1] !== y)
         --w;
     const said = await readoutAt(500, y);
-    assert.match(said, new RegExp(`^lightness axis, hsl\\(0 0% ${w * 0.25}%\\) shown as #`), said);
+    assert.match(said, new RegExp(`^lightness axis, hsl\\(0 0% ${Math.round(w * 0.25)}%\\) shown as #`), said);
+    assert.match(await b.page.$eval('#readout', (e) => e.title), new RegExp(`^hsl\\(0 0% ${w * 0.25}%\\) at pixel`));
     const grey = Math.trunc(w * 0.0025 * 254 + 1).toString(16).padStart(2, '0');
     assert.ok(said.includes('#' + grey.repeat(3)), said);
 });
@@ -334,11 +344,11 @@ async function findColour(colour) {
 const PLACES = [
     ['#ff0000', [], project(0.5, 0.5, 0), false, 'hsl(0 100% 50%): in view'],
     ['red', ['t'], project(0.5, 0.5, 0), false, 'hsl(0 100% 50%): in view'],
-    ['#808080', [], project(0, 128 / 255, 0), true, 'hsl(0 0% 50.196%): hidden inside the solid'],
+    ['#808080', [], project(0, 128 / 255, 0), true, 'hsl(0 0% 50%): hidden inside the solid'],
     // In Wireframe on the lightness axis, in view where no grid line is in
     // front (at azimuth 0 one of face 5 runs along the axis).
-    ['rgb(128 128 128)', ['w'], project(0, 128 / 255, 0), true, 'hsl(0 0% 50.196%): hidden behind the solid'],
-    ['rgb(128 128 128)', ['w', 'left*15'], project(0, 128 / 255, 0, 15), false, 'hsl(0 0% 50.196%): in view'],
+    ['rgb(128 128 128)', ['w'], project(0, 128 / 255, 0), true, 'hsl(0 0% 50%): hidden behind the solid'],
+    ['rgb(128 128 128)', ['w', 'left*15'], project(0, 128 / 255, 0, 15), false, 'hsl(0 0% 50%): in view'],
     ['hsl(60 100% 50%)', [], project(0.25, 0.5, -0.433), true, 'hsl(60 100% 50%): hidden behind the solid'],
     ['yellow', ['left*180'], project(0.25, 0.5, -0.433, 180), false, 'hsl(60 100% 50%): in view'],
     ['#ff8000', ['t'], project(0.5 * (1 - 128 / 255) + 0.25 * 128 / 255, 0.5, -0.433 * 128 / 255), true,
@@ -452,7 +462,7 @@ const FOUND = [
     ['hsl(-30 100% 50%)', [], 'hsl(330 100% 50%): in view', project(0.375, 0.5, Math.sqrt(3) / 8)],
     // In Tree the six pages meet on the lightness axis: a grey lies on
     // their inner edge, and at the start view no page stands in front of it.
-    ['#808080', ['t'], 'hsl(0 0% 50.196%): in view', project(0, 128 / 255, 0)],
+    ['#808080', ['t'], 'hsl(0 0% 50%): in view', project(0, 128 / 255, 0)],
     // The same with a hue between the pages: a grey is on the axis whatever
     // its hue.
     ['hsl(90 0% 50%)', ['t'], 'hsl(90 0% 50%): in view', project(0, 0.5, 0)],
@@ -462,7 +472,7 @@ const FOUND = [
     ['hsl(0 100% 50% / 0)', [], 'hsl(0 100% 50%): in view', project(0.5, 0.5, 0), 'Its alpha 0 is set aside'],
     // (200, 100, 50): lightness (200 + 50) / 2 / 255, saturation 150 / 250,
     // hue 60 * 50 / 150.
-    ['rgba(200,100,50,0.02)', [], 'hsl(20 60% 49.02%)', null, 'Its alpha 0.02 is set aside'],
+    ['rgba(200,100,50,0.02)', [], 'hsl(20 60% 49%)', null, 'Its alpha 0.02 is set aside'],
     ['RGB(255 0 0)', [], 'hsl(0 100% 50%): in view', project(0.5, 0.5, 0)],
     ['hsl(0.5turn, 100%, 50%)', [], 'hsl(180 100% 50%)', null],
 ];
@@ -788,8 +798,8 @@ test('under the strict policy the tools run without a violation', async () => {
         // and Firefox rounds the pointer's place to a pixel of its own.
         const p = await pointAt(556, 231);
         await b.page.mouse.move(p.x, p.y);
-        await b.page.waitForFunction(() => /^hsl\(.* at \(55[5-7], 2(29|3[0-3])\)$/.test(
-            document.getElementById('readout').textContent));
+        await b.page.waitForFunction(() => /^hsl\(.* at pixel \(55[5-7], 2(29|3[0-3])\)$/.test(
+            document.getElementById('readout').title));
         const from = await screenOf(400, 300);
         await b.page.mouse.move(from.x, from.y);
         await b.page.mouse.down();
