@@ -1,6 +1,6 @@
 // Full screen: the picture alone on the whole screen, at the screen's own
 // resolution (fit.js gives the canvas its pixels), and back. The viewer's
-// keys work there; ESC leaves full screen (viewer.js) and the browser's
+// keys work there; ESC leaves full screen (input.js) and the browser's
 // own ways out work too.
 'use strict';
 window.hslview.define('screen', { needs: ['viewer'] }, function ({ viewer }) {
