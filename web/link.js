@@ -157,9 +157,9 @@ window.hslview.define('link', { needs: ['viewer', 'colour', 'finder', 'names', '
         return { want, ignored, repeated };
     }
 
-    // What the status line says of a link's parts: at most noteParts of the
-    // parts left out, each cut to partLength characters, and how many more
-    // there were; the names given more than once. Empty if nothing.
+    // The status line's note of a link: at most noteParts parts left out,
+    // each cut to partLength characters, how many more, the names given
+    // more than once; empty if nothing.
     const noteParts = 5, partLength = 32;
 
     function noteOf({ ignored, repeated }) {
@@ -233,10 +233,9 @@ window.hslview.define('link', { needs: ['viewer', 'colour', 'finder', 'names', '
             apply(location.hash);
     });
 
-    // The fragment follows the view, at most every linkEvery ms: WebKit
-    // refuses more than 100 history changes in 30 s (a held key draws 30
-    // frames a second), so a change within that time of the last one is
-    // written when it is over, the latest view then.
+    // The fragment follows the view at most every linkEvery ms (WebKit
+    // refuses over 100 history changes in 30 s); a change sooner is written
+    // when that time is over, as the view is then.
     const linkEvery = 500;
     let linkWritten = -Infinity, linkTimer = 0;
 
@@ -255,8 +254,8 @@ window.hslview.define('link', { needs: ['viewer', 'colour', 'finder', 'names', '
         }
     }
 
-    // A change not yet written goes in at once when the viewer stops or the
-    // page goes, so that a reload shows it.
+    // A change not yet written goes in when the viewer stops or the page
+    // goes, so that a reload shows it.
     function flush() {
         if (linkTimer) {
             clearTimeout(linkTimer);

@@ -10,8 +10,7 @@ window.hslview.define('marks', { needs: ['viewer', 'colour', 'finder'], emits: [
     const find = $('find'), rings = $('marks'), listed = $('marked'), said = $('marked-note'), undo = $('mark-undo');
     const maxMarks = 64;
 
-    // { given, h, s, l, alpha, held, ring, item, place }, place as the
-    // last frame has it.
+    // { given, h, s, l, alpha, held, ring, item, place (the last frame's) }
     const entries = [];
 
     const where = (p) => (!p.on ? 'hidden inside the solid' : p.hidden ? 'hidden behind the solid' : 'in view');
@@ -72,7 +71,7 @@ window.hslview.define('marks', { needs: ['viewer', 'colour', 'finder'], emits: [
         return e;
     }
 
-    // Entries gone: their rings and lines too; the colour found, if one of
+    // Entries gone with their rings and lines; the colour found, if one of
     // them, is now the last one left.
     function drop(gone) {
         const wasFound = gone.some(isFound);

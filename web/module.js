@@ -25,7 +25,7 @@
 
     let exports = null;
     let memory = null;
-    // The view as the module holds it now, and whether it has stopped.
+    // The view as the module holds it, and whether it stopped.
     const viewer = { view: null, stopped: false };
     // The draft's corner and scale on the canvas (frames.js); null if none.
     let draftOn = null;
