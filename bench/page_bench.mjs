@@ -65,8 +65,8 @@ function cloudImage() {
     }
     c.putImageData(image, 0, 0);
     return new Promise((done) => canvas.toBlob(done, 'image/png'))
-        .then((blob) => window.hslview.image.read(new File([blob], 'cloud.png', { type: 'image/png' })))
-        .then(() => window.hslview.image.current.dots);
+        .then((blob) => window.hslview.tool('image').read(new File([blob], 'cloud.png', { type: 'image/png' })))
+        .then(() => window.hslview.tool('image').current.dots);
 }
 
 // Frames back to back, as held() turns them, with the cloud's own times.
@@ -78,8 +78,9 @@ function heldCloud(count, parts) {
         const key = () => target.dispatchEvent(new KeyboardEvent('keydown',
             { key: i % 2 ? 'ArrowRight' : 'ArrowLeft', bubbles: true }));
         const step = () => {
+            const c = s.tool('cloud').last;
             if (i > 0)
-                out.push([...parts.map((p) => s.last[p]), s.cloud.last.place, s.cloud.last.draw, s.cloud.last.total]);
+                out.push([...parts.map((p) => s.last[p]), c.place, c.draw, c.total]);
             if (++i > count)
                 return done(out);
             key();

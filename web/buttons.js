@@ -1,10 +1,8 @@
 // The buttons under the picture: each hands the viewer its key, an arrow
 // held down repeats like a held key, and a mode button says whether its
 // mode is on.
-(function () {
-    'use strict';
-
-    const viewer = window.hslview;
+'use strict';
+window.hslview.define('buttons', { needs: ['viewer'] }, function ({ viewer }) {
     const buttons = Array.from(document.querySelectorAll('#keys button'));
 
     // An arrow held down repeats like a held key: once at once, then after
@@ -88,4 +86,4 @@
         for (const b of buttons)
             b.disabled = false;
     });
-})();
+});

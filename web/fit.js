@@ -1,10 +1,8 @@
 // The picture fills its place: the canvas gets as many pixels as its box
 // has device pixels, and the viewer draws its picture fitted into them; while
 // the view moves, quick drafts, and the sharp picture once it rests.
-(function () {
-    'use strict';
-
-    const viewer = window.hslview;
+'use strict';
+window.hslview.define('fit', { needs: ['viewer'] }, function ({ viewer }) {
     const { codes } = viewer;
     const canvas = document.getElementById('view');
 
@@ -78,14 +76,11 @@
             apply();
     });
 
-    // Drafts: a turn (an arrow key, held or not, a held arrow button, a
-    // drag) on a picture larger than the window's shows the module's quick
-    // 800x600 picture enlarged; once no turn has come for a while, the sharp
-    // picture follows, one frame later. The while is minSettle ms after a
-    // turn that came on its own, else one and a half times the time since
-    // the turn before, at most maxSettle ms: a single key's sharp picture
-    // comes soon, while the turns of a held key or button (every 35 ms or
-    // so) or of a drag keep the drafts coming until they stop.
+    // Drafts: a turn (a key, a held button, a drag) on a picture larger
+    // than 800x600 shows the module's quick 800x600 picture enlarged; the
+    // sharp one follows once no turn has come for minSettle ms after a lone
+    // turn, else 1.5 times the time since the turn before, at most
+    // maxSettle ms, so that held keys and drags keep the drafts coming.
     const minSettle = 20, maxSettle = 60;
     const arrows = [codes.left, codes.up, codes.right, codes.down];
     let draftTimer = 0;
@@ -113,4 +108,4 @@
         clearTimeout(draftTimer);
         draftTimer = 0;
     });
-})();
+});

@@ -2,10 +2,8 @@
 // the picture: read in the page, its size checked from its header before
 // it is decoded, its colours to the cloud (cloud.js) with a thumbnail and
 // a summary. A file that cannot be read changes nothing.
-(function () {
-    'use strict';
-
-    const viewer = window.hslview;
+'use strict';
+window.hslview.define('image', { needs: ['colour', 'cloud'] }, function ({ colour, cloud }) {
     const $ = (id) => document.getElementById(id);
     const info = $('image-info'), thumb = $('thumb'), summary = $('image-summary'), said = $('image-note'),
         clearButton = $('image-clear');
@@ -46,8 +44,7 @@
         return { kind: 'JPEG', width: 0, height: 0 };
     }
 
-    // The sixth of the hue circle (0: red to yellow) of a colour not grey,
-    // as colour.js gives its hue.
+    // The sixth of the hue circle (0: red to yellow) of a colour not grey.
     function sixthOf(r, g, b) {
         const max = Math.max(r, g, b);
         if (r === max)
@@ -105,7 +102,7 @@
         let k = 0;
         for (const [key, c] of counts) {
             const rgb = [key >> 16, (key >> 8) & 255, key & 255];
-            const { h, s, l } = window.hslviewColour.rgbToHsl(...rgb.map((v) => v / 255));
+            const { h, s, l } = colour.rgbToHsl(...rgb.map((v) => v / 255));
             dots.hsl.set([h, s, l], 3 * k);
             dots.rgb.set(rgb, 3 * k);
             dots.counts[k++] = all ? c : Math.round(c * total / sample);
@@ -126,6 +123,8 @@
     }
 
     let reading = 0;  // the number of the latest read: an older one gives way
+    // The image read: counts, colours (n, hsl, rgb, counts), summary.
+    let current = null;
 
     function tell(text, error) {
         said.className = error ? 'error' : '';
@@ -171,17 +170,17 @@
         summary.textContent = text;
         info.hidden = clearButton.hidden = false;
         tell('The colours of ' + quoted + ' as dots, dimmer where hidden.');
-        image.current = { ...c, dots: c.dots.n, name, width, height, text };
-        viewer.cloud.set(c.dots);
+        current = { ...c, dots: c.dots.n, colours: c.dots, name, width, height, text };
+        cloud.set(c.dots);
     }
 
     function clear() {
         ++reading;
-        image.current = null;
+        current = null;
         info.hidden = clearButton.hidden = true;
         summary.textContent = '';
         tell('');
-        viewer.cloud.clear();
+        cloud.clear();
     }
 
     const chooser = $('image');
@@ -207,8 +206,6 @@
         }
     });
 
-    // For the saved picture and whoever checks it; read() resolves once a
-    // file is read or refused.
-    const image = { current: null, read, clear };
-    viewer.image = image;
-})();
+    // read() resolves once a file is read or refused.
+    return { read, clear, get current() { return current; } };
+});

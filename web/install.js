@@ -3,12 +3,10 @@
 // newer version, once its worker waits, said in the status line and
 // offered with a button under it; the page never reloads by itself.
 // Opened from disk it does nothing: neither works from file://.
-(function () {
-    'use strict';
-
+'use strict';
+window.hslview.define('install', { needs: ['viewer'] }, function ({ viewer }) {
     if (location.protocol !== 'http:' && location.protocol !== 'https:')
         return;
-    const viewer = window.hslview;
 
     const manifest = document.createElement('link');
     manifest.rel = 'manifest';
@@ -98,4 +96,4 @@
 
     navigator.serviceWorker.register(policy ? policy.createScriptURL(workerUrl) : workerUrl)
         .then(watch, (e) => viewer.say('The page cannot work offline here: ' + e.message));
-})();
+});

@@ -3,11 +3,10 @@
 // as text over the canvas where the viewer projects the corner, moved out
 // from the axis until it clears the solid's outline, and faded where the
 // corner is hidden. The canvas's own pixels stay the viewer's. A setting
-// shows and hides them; window.hslviewNames is that setting for the link.
-(function () {
-    'use strict';
-
-    const viewer = window.hslview;
+// shows and hides them, offered for the link and told when it changes
+// ('names').
+'use strict';
+window.hslview.define('names', { needs: ['viewer'], emits: ['names'] }, function ({ viewer }, tell) {
     const canvas = document.getElementById('view');
     const box = document.getElementById('names');
     const toggle = document.getElementById('show-names');
@@ -155,10 +154,9 @@
         });
     }
 
-    const changed = [];
     toggle.addEventListener('change', () => {
         layout();
-        changed.forEach((f) => f());
+        tell('names');
     });
     viewer.on('frame', layout);
     viewer.on('stop', () => { box.hidden = true; });
@@ -166,7 +164,7 @@
     if (window.ResizeObserver)
         new ResizeObserver(layout).observe(canvas);
 
-    window.hslviewNames = {
+    return {
         shown: () => toggle.checked,
         show(on) {
             if (toggle.checked !== on) {
@@ -174,6 +172,5 @@
                 layout();
             }
         },
-        on: (type, f) => type === 'change' && changed.push(f),
     };
-})();
+});

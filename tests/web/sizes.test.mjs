@@ -137,10 +137,10 @@ test('at twice the size, off centre: red at mid height where the formulas put it
     const box = await b.page.$eval('#view', (e) => e.getBoundingClientRect().toJSON());
     assert.deepEqual([box.left, box.top], [8, 38]);
     await b.page.mouse.move(box.left + 525, box.top + 290);
-    await b.page.waitForFunction(() => /\(1050, 580\)$/.test(document.getElementById('readout').textContent),
+    await b.page.waitForFunction(() => / at pixel \(1050, 580\)$/.test(document.getElementById('readout').title),
                                  { timeout: 5000 }).catch(() => {});
-    assert.equal(await b.page.$eval('#readout', (e) => e.textContent),
-                 'hsl(0 100% 50%) shown as #ff0000 (magenta–red face) at (1050, 580)');
+    assert.deepEqual(await b.page.$eval('#readout', (e) => [e.textContent, e.title]),
+                     ['hsl(0 100% 50%) shown as #ff0000 (magenta–red face)', 'hsl(0 100% 50%) at pixel (1050, 580)']);
     await b.page.setViewport(DEFAULT_VIEWPORT);
 });
 
@@ -204,7 +204,9 @@ test('full screen: the picture alone at the screen\'s size, keys work there, ESC
             };
         });
     await b.click('#fullscreen');
-    await b.page.waitForFunction(() => document.fullscreenElement === document.getElementById('stage'),
+    // The page has heard of it when its button is pressed.
+    await b.page.waitForFunction(() => document.fullscreenElement === document.getElementById('stage') &&
+                                 document.getElementById('fullscreen').getAttribute('aria-pressed') === 'true',
                                  { timeout: 10000 });
     assert.equal(await b.page.$eval('#fullscreen', (e) => e.textContent), 'Leave full screen');
     if (real) {
@@ -218,7 +220,9 @@ test('full screen: the picture alone at the screen\'s size, keys work there, ESC
     }
     assert.equal(await b.page.evaluate(() => window.hslview.view.azimuth), 1);
     await b.press(['x1b']);
-    await b.page.waitForFunction(() => !document.fullscreenElement, { timeout: 10000 });
+    await b.page.waitForFunction(() => !document.fullscreenElement &&
+                                 document.getElementById('fullscreen').getAttribute('aria-pressed') === 'false',
+                                 { timeout: 10000 });
     if (!real)
         assert.equal(await b.page.evaluate(() => window.exits), 1);
     assert.equal(await b.page.$eval('#fullscreen', (e) => e.textContent), 'Full screen');
