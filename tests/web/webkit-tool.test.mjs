@@ -86,7 +86,7 @@ test('a colour found is marked where it lies, hidden or in view', async () => {
     // once turned half round.
     for (const [colour, keys, [x, y], hidden, words] of [
         ['#ff0000', [], project(0.5, 0.5, 0), false, 'hsl(0 100% 50%): in view'],
-        ['#808080', [], project(0, 128 / 255, 0), true, 'hsl(0 0% 50.196%): hidden inside the solid'],
+        ['#808080', [], project(0, 128 / 255, 0), true, 'hsl(0 0% 50%): hidden inside the solid'],
         ['hsl(60 100% 50%)', [], project(0.25, 0.5, -0.433), true, 'hsl(60 100% 50%): hidden behind the solid'],
         ['yellow', ['left*180'], project(0.25, 0.5, -0.433, 180), false, 'hsl(60 100% 50%): in view'],
     ]) {
@@ -114,12 +114,20 @@ test('the readout names the winning sample\'s HSL colour and the pixel\'s colour
     const [x, y] = project(0.1875, 0.75, 0.10825);
     const p = await screenOf(x, y);
     await b.pointer(p.x, p.y);
-    await b.until((x, y) => document.getElementById('readout').textContent.endsWith(`at (${x}, ${y})`),
-                  'no readout at the pixel', x, y);
+    await b.until((x, y) => {
+        const r = document.getElementById('readout');
+        return r.dataset.x === String(x) && r.dataset.y === String(y);
+    }, 'no readout at the pixel', x, y);
     const said = await text('#readout');
-    const m = /^hsl\(([\d.]+) ([\d.]+)% ([\d.]+)%\) shown as (#[0-9a-f]{6}) /.exec(said);
+    const m = /^hsl\((\d+) (\d+)% (\d+)%\) shown as (#[0-9a-f]{6}) /.exec(said);
     assert.ok(m, said);
-    assert.ok(Math.abs(Number(m[1]) - 330) <= 1.2 && Number(m[2]) === 100 && Math.abs(Number(m[3]) - 75) <= 0.6, said);
+    // The exact colour in the title, the words in whole numbers.
+    const title = await b.evaluate(() => document.getElementById('readout').title);
+    const exact = /^hsl\(([\d.]+) ([\d.]+)% ([\d.]+)%\) at pixel \((\d+), (\d+)\)$/.exec(title);
+    assert.ok(exact, title);
+    assert.deepEqual([exact[4], exact[5]].map(Number), [x, y], title);
+    assert.ok(Math.abs(Number(exact[1]) - 330) <= 1.2 && Number(exact[2]) === 100 &&
+              Math.abs(Number(exact[3]) - 75) <= 0.6, title);
     const rgb = await b.canvas(), i = 3 * (y * 800 + x);
     assert.equal(m[4], '#' + [rgb[i], rgb[i + 1], rgb[i + 2]].map((v) => v.toString(16).padStart(2, '0')).join(''));
 });
