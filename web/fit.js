@@ -80,16 +80,11 @@
 
     // Drafts: a turn (an arrow key, held or not, a held arrow button, a
     // drag) on a picture larger than the window's shows the module's quick
-    // 800x600 picture enlarged; once no turn has come for a while, the sharp
-    // picture follows, one frame later. The while is minSettle ms after a
-    // turn that came on its own, else one and a half times the time since
-    // the turn before, at most maxSettle ms: a single key's sharp picture
-    // comes soon, while the turns of a held key or button (every 35 ms or
-    // so) or of a drag keep the drafts coming until they stop.
-    const minSettle = 20, maxSettle = 60;
+    // 800x600 picture enlarged, and the sharp picture follows once the
+    // turns have paused for longer than they repeat (pace.js), in time the
+    // page does not spend drawing.
     const arrows = [codes.left, codes.up, codes.right, codes.down];
-    let draftTimer = 0;
-    let lastTurn = -Infinity;
+    const drafts = viewer.pace.settler(viewer.pace.clock, () => viewer.draft(false));
 
     viewer.on('key', (special, code) => {
         if (!special || !arrows.includes(code) || viewer.frames === 0)
@@ -97,20 +92,10 @@
         const { width, height } = viewer.size;
         if (!(width > 800 && height > 600))
             return;
-        const now = performance.now();
-        const since = now - lastTurn;
-        const settle = since > maxSettle ? minSettle : Math.min(maxSettle, Math.max(minSettle, 1.5 * since));
-        lastTurn = now;
+        drafts.turn();
         if (!viewer.drafting)
             viewer.draft(true);
-        clearTimeout(draftTimer);
-        draftTimer = setTimeout(() => {
-            draftTimer = 0;
-            viewer.draft(false);
-        }, settle);
     });
-    viewer.on('stop', () => {
-        clearTimeout(draftTimer);
-        draftTimer = 0;
-    });
+    viewer.on('frame', () => drafts.drew(performance.now() - viewer.last.total));
+    viewer.on('stop', () => drafts.stop());
 })();

@@ -1,0 +1,159 @@
+// The pace of turns (web/pace.js) on a clock of the test's own: a page
+// that draws one frame at a time in its animation frames, each costing as
+// long as the case says, turns that come on their own pace and wait
+// behind the drawing, and no time but the one the test moves on.
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import { test } from 'node:test';
+import vm from 'node:vm';
+
+import { root } from './harness.mjs';
+
+const window = { hslview: {} };
+vm.runInNewContext(fs.readFileSync(path.join(root, 'web', 'pace.js'), 'utf8'), { window });
+const { settler } = window.hslview.pace;
+
+// One thread: tasks run one at a time, each when it is due and the one
+// before has finished, the earliest due first; a task may keep the thread
+// busy for a while (busy(ms)). Animation frames come every 1000/60 ms.
+class Loop {
+    constructor() {
+        this.now = 0;
+        this.tasks = [];
+        this.seq = 0;
+    }
+    at(time, f) {
+        const task = { time, seq: this.seq++, f };
+        this.tasks.push(task);
+        return task;
+    }
+    clock() {
+        return {
+            now: () => this.now,
+            later: (f, ms) => this.at(this.now + ms, f),
+            cancel: (task) => { this.tasks = this.tasks.filter((t) => t !== task); },
+        };
+    }
+    busy(ms) {
+        this.now += ms;
+    }
+    nextFrame(f) {
+        return this.at(Math.ceil(this.now * 60 / 1000 - 1e-9) * 1000 / 60, f);
+    }
+    run(until) {
+        while (this.tasks.length) {
+            let next = this.tasks[0];
+            for (const t of this.tasks)
+                if (t.time < next.time || (t.time === next.time && t.seq < next.seq))
+                    next = t;
+            if (next.time > until)
+                return;
+            this.tasks = this.tasks.filter((t) => t !== next);
+            this.now = Math.max(this.now, next.time);
+            next.f();
+        }
+    }
+}
+
+// The page as fit.js has it: a turn asks for a draft, the settler's sharp()
+// for the sharp picture; a frame in the next animation frame draws
+// whichever is asked for then, at its cost, and tells the settler.
+function page(loop, { draft, sharp }) {
+    const frames = [];
+    let drafting = false, request = null;
+    const ask = () => { request = request || loop.nextFrame(frame); };
+    const frame = () => {
+        request = null;
+        const start = loop.now;
+        loop.busy(drafting ? draft : sharp);
+        frames.push({ start, sharp: !drafting });
+        drafts.drew(start);
+    };
+    const drafts = settler(loop.clock(), () => {
+        drafting = false;
+        ask();
+    });
+    const turns = [];
+    return {
+        frames, turns,
+        turn() {
+            turns.push(loop.now);
+            drafts.turn();
+            drafting = true;
+            ask();
+        },
+    };
+}
+
+// The sharp frames drawn from the second turn to the last one, and the
+// first frame after the last turn that is sharp, with its delay.
+function sharpFrames(p) {
+    const last = p.turns[p.turns.length - 1];
+    const during = p.frames.filter((f) => f.sharp && f.start > p.turns[1] && f.start < last);
+    const after = p.frames.filter((f) => f.start >= last);
+    return { during, after, last };
+}
+
+const COSTS = [[0, 0], [5, 30], [15, 60], [30, 150], [60, 150], [100, 150], [150, 150], [150, 0]];
+
+test('turns every 33, 35, 70 or 120 ms: drafts only while they come, the sharp frame after them', () => {
+    for (const every of [33, 35, 70, 120])
+        for (const [draft, sharp] of COSTS) {
+            const name = `every ${every} ms, drafts ${draft} ms, sharp frames ${sharp} ms`;
+            const loop = new Loop();
+            const p = page(loop, { draft, sharp });
+            for (let k = 0; k < 40; ++k)
+                loop.at(1 + k * every, () => p.turn());
+            loop.run(Infinity);
+            assert.equal(p.turns.length, 40, name);
+            const { during, after, last } = sharpFrames(p);
+            assert.deepEqual(during.map((f) => f.start), [], `${name}: sharp frames while the turns came`);
+            // After the last turn: its draft if not drawn yet, then the
+            // sharp picture, the last frame, not before the turns have
+            // paused for longer than they repeat and no later than the
+            // longest pause after the frames drawn meanwhile.
+            assert.ok(after.length >= 1 && after.length <= 2, `${name}: ${after.length} frames after the last turn`);
+            const final = after[after.length - 1];
+            assert.equal(final.sharp, true, `${name}: the last frame is a draft`);
+            assert.equal(p.frames[p.frames.length - 1], final);
+            const drawing = after.length === 2 ? draft : 0;
+            assert.ok(final.start - last >= 50 + drawing, `${name}: sharp ${final.start - last} ms after the last turn`);
+            assert.ok(final.start - last <= 200 + drawing + 2 * 1000 / 60,
+                      `${name}: sharp ${final.start - last} ms after the last turn`);
+        }
+});
+
+test('a held key: the first repeat after a pause, then every 33 ms; one sharp frame before the repeat', () => {
+    for (const [draft, sharp] of COSTS) {
+        const name = `drafts ${draft} ms, sharp frames ${sharp} ms`;
+        const loop = new Loop();
+        const p = page(loop, { draft, sharp });
+        loop.at(0, () => p.turn());
+        for (let k = 0; k < 60; ++k)
+            loop.at(500 + k * 33, () => p.turn());
+        loop.run(Infinity);
+        const { during, after } = sharpFrames(p);
+        assert.deepEqual(during.map((f) => f.start), [], `${name}: sharp frames while the key repeated`);
+        assert.equal(after[after.length - 1].sharp, true, name);
+        // Before the repeat the first turn's sharp frame.
+        assert.ok(p.frames.some((f) => f.sharp && f.start < 500), `${name}: no sharp frame before the repeat`);
+    }
+});
+
+test('single turns a second apart: each turn\'s sharp frame 50 ms after its draft, none after a pause alone', () => {
+    for (const [draft, sharp] of COSTS) {
+        const loop = new Loop();
+        const p = page(loop, { draft, sharp });
+        for (let k = 0; k < 5; ++k)
+            loop.at(1000 * k, () => p.turn());
+        loop.run(Infinity);
+        const kinds = p.frames.map((f) => f.sharp);
+        assert.deepEqual(kinds, [false, true, false, true, false, true, false, true, false, true]);
+        for (let k = 0; k < 5; ++k) {
+            const [d, s] = [p.frames[2 * k], p.frames[2 * k + 1]];
+            assert.ok(s.start >= d.start + draft + 50 && s.start <= d.start + draft + 50 + 1000 / 60,
+                      `drafts ${draft} ms: the sharp frame at ${s.start - d.start} ms after its draft`);
+        }
+    }
+});
