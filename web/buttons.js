@@ -13,16 +13,13 @@
     // anywhere in the document, its capture lost; and a press the page can
     // no longer follow ends too, when the page loses the focus or is
     // hidden.
-    const repeatDelay = 400, repeatEvery = 35;
-    let holdDelay = 0;       // the pause before the repeat, 0 if none
-    let holdRepeat = 0;      // the repeat, 0 if none
+    let hold = null;         // the held arrow's repeat (pace.js), null if none
     let holdPointer = null;  // the pointer whose press repeats, null if none
 
     function release() {
-        clearTimeout(holdDelay);
-        clearInterval(holdRepeat);
-        holdDelay = 0;
-        holdRepeat = 0;
+        if (hold)
+            hold.stop();
+        hold = null;
         holdPointer = null;
     }
 
@@ -53,11 +50,7 @@
             release();
             holdPointer = e.pointerId;
             b.setPointerCapture(e.pointerId);
-            send();
-            holdDelay = setTimeout(() => {
-                holdDelay = 0;
-                holdRepeat = setInterval(send, repeatEvery);
-            }, repeatDelay);
+            hold = viewer.pace.repeater(viewer.pace.clock, send);
         });
         b.addEventListener('lostpointercapture', released);
         // Enter or Space on a focused arrow button: one step a press.

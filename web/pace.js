@@ -1,8 +1,36 @@
 // The pace of turns, on a clock handed in (now, later, cancel, as
-// performance.now, setTimeout and clearTimeout): when the drafts of turns
-// give way to the sharp picture.
+// performance.now, setTimeout and clearTimeout): a held arrow button's
+// repeat, and when the drafts of turns give way to the sharp picture.
 (function () {
     'use strict';
+
+    // A held key's pace: the pause before the repeat, then a step every
+    // 33 ms (30 a second), each due a whole number of steps after the
+    // repeat began, so that a late step does not put off the ones after it;
+    // after one held up by more than a step the steps go on from it.
+    const repeatDelay = 400, repeatEvery = 33;
+
+    // Calls step at once, then repeatedly after the pause, until stop().
+    function repeater(clock, step) {
+        let timer = null, begun = 0, steps = 0;
+        const next = () => {
+            const now = clock.now();
+            if (now - (begun + steps * repeatEvery) > repeatEvery)
+                begun = now - steps * repeatEvery;
+            steps += 1;
+            timer = clock.later(tick, Math.max(0, begun + steps * repeatEvery - now));
+        };
+        const tick = () => {
+            step();
+            next();
+        };
+        step();
+        timer = clock.later(() => {
+            begun = clock.now();
+            tick();
+        }, repeatDelay);
+        return { stop: () => clock.cancel(timer) };
+    }
 
     // Drafts while turns keep coming, and the sharp picture once they have
     // stopped for longer than their repeat. Time counts only while the page
@@ -83,5 +111,5 @@
     // The page's clock.
     const clock = { now: () => performance.now(), later: (f, ms) => setTimeout(f, ms), cancel: (t) => clearTimeout(t) };
 
-    window.hslview.pace = { clock, settler, minSettle, maxSettle };
+    window.hslview.pace = { clock, repeater, settler, repeatEvery, minSettle, maxSettle };
 })();

@@ -12,7 +12,7 @@ import { root } from './harness.mjs';
 
 const window = { hslview: {} };
 vm.runInNewContext(fs.readFileSync(path.join(root, 'web', 'pace.js'), 'utf8'), { window });
-const { settler } = window.hslview.pace;
+const { repeater, settler } = window.hslview.pace;
 
 // One thread: tasks run one at a time, each when it is due and the one
 // before has finished, the earliest due first; a task may keep the thread
@@ -155,5 +155,69 @@ test('single turns a second apart: each turn\'s sharp frame 50 ms after its draf
             assert.ok(s.start >= d.start + draft + 50 && s.start <= d.start + draft + 50 + 1000 / 60,
                       `drafts ${draft} ms: the sharp frame at ${s.start - d.start} ms after its draft`);
         }
+    }
+});
+
+// The steps of a held button from 0 until release, as times, with the
+// thread kept busy for cost ms after each.
+function held(release, cost = 0) {
+    const loop = new Loop();
+    const steps = [];
+    let r = null;
+    loop.at(0, () => {
+        r = repeater(loop.clock(), () => {
+            steps.push(loop.now);
+            loop.busy(cost);
+        });
+    });
+    loop.at(release, () => r.stop());
+    loop.run(release + 10000);
+    return steps;
+}
+
+test('a held button: a step at once, the repeat after 400 ms, then 30 steps a second or more', () => {
+    for (const cost of [0, 10, 32]) {
+        const steps = held(2400, cost);
+        assert.equal(steps[0], 0);
+        assert.ok(steps[1] >= 400 && steps[1] <= 400 + cost, `the repeat began at ${steps[1]} ms`);
+        // Every second of the repeat has at least 30 steps, however busy the
+        // page is up to a step's time after each.
+        for (let from = 400; from + 1000 <= 2400; from += 100) {
+            const n = steps.filter((t) => t >= from && t < from + 1000).length;
+            assert.ok(n >= 30, `busy ${cost} ms a step: ${n} steps from ${from} to ${from + 1000} ms`);
+        }
+        assert.ok(steps[steps.length - 1] <= 2400, 'a step after the release');
+    }
+});
+
+test('a held button held up: a step late by more than a step is taken at once, the rest from it', () => {
+    const loop = new Loop();
+    const steps = [];
+    const r = repeater(loop.clock(), () => steps.push(loop.now));
+    // The thread busy for 200 ms from 500 ms: the step due then comes at
+    // 700, and no run of steps to catch up.
+    loop.at(500, () => loop.busy(200));
+    loop.run(1000);
+    r.stop();
+    const late = steps.filter((t) => t >= 700 && t < 733);
+    assert.deepEqual(late, [700], `steps ${steps}`);
+    assert.ok(steps.filter((t) => t > 700).every((t, i, a) => i === 0 || t - a[i - 1] <= 33 + 1e-9));
+});
+
+test('the held button turning a page that drafts: no sharp frame from its repeat to its release, one after', () => {
+    for (const [draft, sharp] of COSTS) {
+        const name = `drafts ${draft} ms, sharp frames ${sharp} ms`;
+        const loop = new Loop();
+        const p = page(loop, { draft, sharp });
+        let r = null;
+        loop.at(0, () => { r = repeater(loop.clock(), () => p.turn()); });
+        loop.at(3000, () => r.stop());
+        loop.run(Infinity);
+        // 30 steps a second while the frames leave time between them.
+        if (draft <= 15)
+            assert.ok(p.turns.length >= 1 + 2.6 * 30, `${name}: ${p.turns.length} turns`);
+        const { during, after } = sharpFrames(p);
+        assert.deepEqual(during.map((f) => f.start), [], `${name}: sharp frames while the button was held`);
+        assert.equal(after[after.length - 1].sharp, true, name);
     }
 });
