@@ -82,7 +82,7 @@
     // drag) on a picture larger than the window's shows the module's quick
     // 800x600 picture enlarged, and the sharp picture follows once the
     // turns have paused for longer than they repeat (pace.js), in time the
-    // page does not spend drawing.
+    // page does not spend drawing; a turn after a rest is drawn sharp.
     const arrows = [codes.left, codes.up, codes.right, codes.down];
     const drafts = viewer.pace.settler(viewer.pace.clock, () => viewer.draft(false));
 
@@ -92,9 +92,9 @@
         const { width, height } = viewer.size;
         if (!(width > 800 && height > 600))
             return;
-        drafts.turn();
-        if (!viewer.drafting)
-            viewer.draft(true);
+        const drafted = drafts.turn();
+        if (drafted !== viewer.drafting)
+            viewer.draft(drafted);
     });
     viewer.on('frame', () => drafts.drew(performance.now() - viewer.last.total));
     viewer.on('stop', () => drafts.stop());

@@ -44,10 +44,14 @@
     // from the one before says little), at least minSettle (half as long
     // again as a held key's repeat) and at most maxSettle. A turn more than
     // maxSettle not spent drawing after the one before came on its own and
-    // begins anew; it waits minSettle.
-    const minSettle = 50, maxSettle = 200, paced = 4;
+    // begins anew; it waits minSettle. A turn after more than rested ms
+    // not spent drawing is drawn sharp at once, with no draft: it comes
+    // after the pause before a held key or button repeats, and the frame it
+    // costs holds up no turn.
+    const minSettle = 50, maxSettle = 200, paced = 4, rested = 1000;
 
-    // turn(): a turn came now. drew(start): the page has drawn from start
+    // turn(): a turn came now; returns whether it is to be drafted (else
+    // sharp() does not follow). drew(start): the page has drawn from start
     // until now, and draws on until its next task. sharp() is called once
     // the last turn's pause is over, with no turn after it. stop(): no
     // sharp picture is due.
@@ -88,12 +92,14 @@
 
         return {
             turn() {
-                const now = clock.now();
-                gaps = quiet(now) > maxSettle ? [] : [...gaps.slice(1 - paced), now - last];
-                wait = Math.min(maxSettle, Math.max(minSettle, 1.5 * Math.max(0, ...gaps)));
+                const now = clock.now(), q = quiet(now);
+                gaps = q > maxSettle ? [] : [...gaps.slice(1 - paced), now - last];
+                wait = q > rested ? 0 : Math.min(maxSettle, Math.max(minSettle, 1.5 * Math.max(0, ...gaps)));
                 last = now;
                 drawn = 0;
-                arm(wait);
+                if (wait)
+                    arm(wait);
+                return wait > 0;
             },
             drew(start) {
                 if (drawing !== null)
@@ -111,5 +117,5 @@
     // The page's clock.
     const clock = { now: () => performance.now(), later: (f, ms) => setTimeout(f, ms), cancel: (t) => clearTimeout(t) };
 
-    window.hslview.pace = { clock, repeater, settler, repeatEvery, minSettle, maxSettle };
+    window.hslview.pace = { clock, repeater, settler, repeatEvery, minSettle, maxSettle, rested };
 })();

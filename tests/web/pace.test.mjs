@@ -79,8 +79,7 @@ function page(loop, { draft, sharp }) {
         frames, turns,
         turn() {
             turns.push(loop.now);
-            drafts.turn();
-            drafting = true;
+            drafting = drafts.turn();
             ask();
         },
     };
@@ -90,7 +89,7 @@ function page(loop, { draft, sharp }) {
 // first frame after the last turn that is sharp, with its delay.
 function sharpFrames(p) {
     const last = p.turns[p.turns.length - 1];
-    const during = p.frames.filter((f) => f.sharp && f.start > p.turns[1] && f.start < last);
+    const during = p.frames.filter((f) => f.sharp && f.start >= p.turns[1] && f.start < last);
     const after = p.frames.filter((f) => f.start >= last);
     return { during, after, last };
 }
@@ -141,20 +140,33 @@ test('a held key: the first repeat after a pause, then every 33 ms; one sharp fr
     }
 });
 
-test('single turns a second apart: each turn\'s sharp frame 50 ms after its draft, none after a pause alone', () => {
+test('single turns 600 ms apart: each turn\'s sharp frame 50 ms after its draft', () => {
     for (const [draft, sharp] of COSTS) {
         const loop = new Loop();
         const p = page(loop, { draft, sharp });
         for (let k = 0; k < 5; ++k)
-            loop.at(1000 * k, () => p.turn());
+            loop.at(600 * k, () => p.turn());
         loop.run(Infinity);
+        // The first turn after the rest before it: sharp at once.
         const kinds = p.frames.map((f) => f.sharp);
-        assert.deepEqual(kinds, [false, true, false, true, false, true, false, true, false, true]);
-        for (let k = 0; k < 5; ++k) {
-            const [d, s] = [p.frames[2 * k], p.frames[2 * k + 1]];
+        assert.deepEqual(kinds, [true, false, true, false, true, false, true, false, true]);
+        for (let k = 1; k < 5; ++k) {
+            const [d, s] = [p.frames[2 * k - 1], p.frames[2 * k]];
             assert.ok(s.start >= d.start + draft + 50 && s.start <= d.start + draft + 50 + 1000 / 60,
                       `drafts ${draft} ms: the sharp frame at ${s.start - d.start} ms after its draft`);
         }
+    }
+});
+
+test('turns after a rest of more than a second: each drawn sharp at once, no draft', () => {
+    for (const [draft, sharp] of COSTS) {
+        const loop = new Loop();
+        const p = page(loop, { draft, sharp });
+        for (let k = 0; k < 5; ++k)
+            loop.at(1200 * k + sharp, () => p.turn());
+        loop.run(Infinity);
+        assert.deepEqual(p.frames.map((f) => f.sharp), [true, true, true, true, true]);
+        assert.ok(p.frames.every((f, k) => f.start - p.turns[k] <= 1000 / 60), 'a sharp frame waited');
     }
 });
 
