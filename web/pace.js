@@ -45,9 +45,9 @@
     // again as a held key's repeat) and at most maxSettle. A turn more than
     // maxSettle not spent drawing after the one before came on its own and
     // begins anew; it waits minSettle. A turn after more than rested ms
-    // not spent drawing is drawn sharp at once, with no draft: it comes
-    // after the pause before a held key or button repeats, and the frame it
-    // costs holds up no turn.
+    // not spent drawing is drawn sharp at once, with no draft: a held key's
+    // or button's first repeat comes sooner after its press, so that the
+    // frame holds up no turn of a hold.
     const minSettle = 50, maxSettle = 200, paced = 4, rested = 1000;
 
     // turn(): a turn came now; returns whether it is to be drafted (else
@@ -117,5 +117,5 @@
     // The page's clock.
     const clock = { now: () => performance.now(), later: (f, ms) => setTimeout(f, ms), cancel: (t) => clearTimeout(t) };
 
-    window.hslview.pace = { clock, repeater, settler, repeatEvery, minSettle, maxSettle, rested };
+    window.hslview.pace = { clock, repeater, settler };
 })();
