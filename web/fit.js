@@ -2,7 +2,7 @@
 // has device pixels, and the viewer draws its picture fitted into them; while
 // the view moves, quick drafts, and the sharp picture once it rests.
 'use strict';
-window.hslview.define('fit', { needs: ['viewer'] }, function ({ viewer }) {
+window.hslview.define('fit', { needs: ['viewer', 'pace'] }, function ({ viewer, pace }) {
     const { codes } = viewer;
     const canvas = document.getElementById('view');
 
@@ -76,15 +76,13 @@ window.hslview.define('fit', { needs: ['viewer'] }, function ({ viewer }) {
             apply();
     });
 
-    // Drafts: a turn (a key, a held button, a drag) on a picture larger
-    // than 800x600 shows the module's quick 800x600 picture enlarged; the
-    // sharp one follows once no turn has come for minSettle ms after a lone
-    // turn, else 1.5 times the time since the turn before, at most
-    // maxSettle ms, so that held keys and drags keep the drafts coming.
-    const minSettle = 20, maxSettle = 60;
+    // Drafts: a turn (an arrow key, held or not, a held arrow button, a
+    // drag) on a picture larger than the window's shows the module's quick
+    // 800x600 picture enlarged, and the sharp picture follows once the
+    // turns have paused for longer than they repeat (pace.js), in time the
+    // page does not spend drawing; a turn after a rest is drawn sharp.
     const arrows = [codes.left, codes.up, codes.right, codes.down];
-    let draftTimer = 0;
-    let lastTurn = -Infinity;
+    const drafts = pace.settler(pace.clock, () => viewer.draft(false));
 
     viewer.on('key', (special, code) => {
         if (!special || !arrows.includes(code) || viewer.frames === 0)
@@ -92,20 +90,10 @@ window.hslview.define('fit', { needs: ['viewer'] }, function ({ viewer }) {
         const { width, height } = viewer.size;
         if (!(width > 800 && height > 600))
             return;
-        const now = performance.now();
-        const since = now - lastTurn;
-        const settle = since > maxSettle ? minSettle : Math.min(maxSettle, Math.max(minSettle, 1.5 * since));
-        lastTurn = now;
-        if (!viewer.drafting)
-            viewer.draft(true);
-        clearTimeout(draftTimer);
-        draftTimer = setTimeout(() => {
-            draftTimer = 0;
-            viewer.draft(false);
-        }, settle);
+        const drafted = drafts.turn();
+        if (drafted !== viewer.drafting)
+            viewer.draft(drafted);
     });
-    viewer.on('stop', () => {
-        clearTimeout(draftTimer);
-        draftTimer = 0;
-    });
+    viewer.on('frame', () => drafts.drew(performance.now() - viewer.last.total));
+    viewer.on('stop', () => drafts.stop());
 });
