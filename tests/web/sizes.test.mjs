@@ -204,8 +204,14 @@ test('full screen: the picture alone at the screen\'s size, keys work there, ESC
             };
         });
     await b.click('#fullscreen');
-    await b.page.waitForFunction(() => document.fullscreenElement === document.getElementById('stage'),
-                                 { timeout: 10000 });
+    // The label changes on fullscreenchange, which comes after the element
+    // is set, and the picture takes the focus once the request is granted:
+    // the wait is for all three.
+    await b.page.waitForFunction(() => document.fullscreenElement === document.getElementById('stage') &&
+                                 document.getElementById('fullscreen').textContent === 'Leave full screen' &&
+                                 document.activeElement === document.getElementById('view'),
+                                 { timeout: 10000 }).catch(() => {});
+    assert.equal(await b.page.evaluate(() => document.fullscreenElement && document.fullscreenElement.id), 'stage');
     assert.equal(await b.page.$eval('#fullscreen', (e) => e.textContent), 'Leave full screen');
     if (real) {
         const size = await sharp();
@@ -218,9 +224,12 @@ test('full screen: the picture alone at the screen\'s size, keys work there, ESC
     }
     assert.equal(await b.page.evaluate(() => window.hslview.view.azimuth), 1);
     await b.press(['x1b']);
-    await b.page.waitForFunction(() => !document.fullscreenElement, { timeout: 10000 });
+    await b.page.waitForFunction(() => !document.fullscreenElement &&
+                                 document.getElementById('fullscreen').textContent === 'Full screen',
+                                 { timeout: 10000 }).catch(() => {});
     if (!real)
         assert.equal(await b.page.evaluate(() => window.exits), 1);
+    assert.equal(await b.page.evaluate(() => document.fullscreenElement), null);
     assert.equal(await b.page.$eval('#fullscreen', (e) => e.textContent), 'Full screen');
     const back = await sharp();
     assert.deepEqual([back.width, back.height], [800, 600]);
