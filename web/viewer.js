@@ -363,13 +363,15 @@
     const maxFit = 5;
 
     // The picture at width x height pixels from now on (each whole, at
-    // least 1; the module may take less, and says so); a frame follows.
+    // least 1; the module may take less on either side); a frame follows.
+    // Returns the size taken, null without a viewer.
     function resize(width, height) {
         if (viewer.stopped || !exports)
-            return;
+            return null;
         const taken = exports.web_resize(width, height);
         wanted = { width: taken >>> 16, height: taken & 0xffff };
         schedule();
+        return wanted;
     }
 
     // Drafts while the view moves: the module's 800x600 picture, enlarged
