@@ -44,9 +44,15 @@
         e.ring.className = 'mark';
         e.ring.appendChild(document.createElement('span'));
         rings.appendChild(e.ring);
-        e.item.innerHTML = '<button type="button" class="choose" title="Make this the colour found"><span ' +
-            'class="number"></span><span class="given"></span><span class="hsl"></span><span class="where"></span>' +
-            '</button><button type="button" class="remove">\u00d7</button>';
+        // Built element by element, no HTML string: the page runs where the
+        // policy requires Trusted Types.
+        const button = (name) => Object.assign(document.createElement('button'), { type: 'button', className: name });
+        const choose = button('choose'), remove = button('remove');
+        choose.title = 'Make this the colour found';
+        for (const name of ['number', 'given', 'hsl', 'where'])
+            choose.appendChild(document.createElement('span')).className = name;
+        remove.textContent = '\u00d7';
+        e.item.append(choose, remove);
         part(e, 'given').textContent = given;
         part(e, 'remove').setAttribute('aria-label', 'Remove ' + given);
         part(e, 'choose').addEventListener('click', () => {
