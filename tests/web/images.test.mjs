@@ -145,6 +145,9 @@ test('hostile and odd files: each refused with its real cause or summarised as i
          { note: '“lying.webp” is too large: 8000 × 8000 pixels (64 megapixels); at most 50 are read.' }],
         ['half.png', 'image/png', half, { note: '“half.png” is cut short: the PNG file ends before its picture does.' }],
         ['empty.png', 'image/png', Buffer.alloc(0), { note: '“empty.png” is empty: it holds no bytes.' }],
+        // A name with a right-to-left override and a line feed: written out.
+        ['gnp.\u202eexe\n.png', 'image/png', Buffer.alloc(0),
+         { note: '“gnp.\\u{202E}exe\\u{000A}.png” is empty: it holds no bytes.' }],
         ['twenty.png', 'image/png', whole.subarray(0, 20),
          { note: '“twenty.png” is cut short: the PNG file ends before its picture does.' }],
         ['three.gif', 'image/gif', Buffer.from('GIF'),
