@@ -127,8 +127,8 @@
         }
         if (!starts('\xff\xd8'))
             return null;
-        let width = 0, height = 0;
-        for (let at = 2; at < size;) {
+        let width = 0, height = 0, cut = false;
+        for (let at = 2; at + 2 <= size;) {
             const s = await read(at, 9);
             if (s[0] !== 0xff) {
                 ++at;
@@ -144,14 +144,27 @@
                     width = be(s, 7);
                     height = be(s, 5);
                 }
-                break;
+                // The end marker after the frame header, sought from the
+                // file's end back (past data appended after it): without
+                // it the file is cut short. Scan data holds no 0xff 0xd9,
+                // and an embedded thumbnail's end lies before the frame.
+                cut = true;
+                for (let end = size; cut && end > at;) {
+                    const from = Math.max(at, end - block);
+                    const d = new Uint8Array(await file.slice(from, Math.min(size, end + 1)).arrayBuffer());
+                    for (let i = d.length - 2; i >= 0 && cut; --i)
+                        cut = !(d[i] === 0xff && d[i + 1] === 0xd9);
+                    end = from;
+                }
+                return { kind: 'JPEG', width, height, cut };
             }
             // The scan or the end before any frame header: no size.
             if (m === 0xda || m === 0xd9)
-                break;
+                return { kind: 'JPEG', width, height, cut };
             at += m === 0xd8 || m === 1 || (m >= 0xd0 && m <= 0xd7) ? 2 : 2 + (s.length >= 4 ? be(s, 2) : size);
         }
-        return { kind: 'JPEG', width, height, cut: false };
+        // The file ended among the segments before the frame header.
+        return { kind: 'JPEG', width, height, cut: true };
     }
 
     // The sixth of the hue circle (0: red to yellow) of a colour not grey,

@@ -109,16 +109,21 @@ async function drop(files) {
 
 // JPEGs as the browser writes them, of a canvas of width x height in one
 // colour.
-const jpegOf = (width, height) => b.page.evaluate(async (width, height) => {
+const jpegOf = (width, height, striped = false) => b.page.evaluate(async (width, height, striped) => {
     const canvas = document.createElement('canvas');
     canvas.width = width;
     canvas.height = height;
     const c = canvas.getContext('2d');
     c.fillStyle = '#3366cc';
     c.fillRect(0, 0, width, height);
+    // Or a stripe of its own hue for each column: scan data of some length.
+    for (let x = 0; striped && x < width; ++x) {
+        c.fillStyle = `hsl(${x * 5} 80% 50%)`;
+        c.fillRect(x, 0, 1, height);
+    }
     const blob = await new Promise((done) => canvas.toBlob(done, 'image/jpeg', 0.95));
     return btoa(String.fromCharCode(...new Uint8Array(await blob.arrayBuffer())));
-}, width, height).then((data) => Buffer.from(data, 'base64'));
+}, width, height, striped).then((data) => Buffer.from(data, 'base64'));
 
 test('hostile and odd files: each refused with its real cause or summarised as it is', async () => {
     await b.open();
@@ -131,7 +136,8 @@ test('hostile and odd files: each refused with its real cause or summarised as i
     const ramp = Buffer.alloc(255 * 4);
     for (let a = 1; a <= 255; ++a)
         ramp.set([200, 100, 50, a], 4 * (a - 1));
-    const small = await jpegOf(5, 3), wide = await jpegOf(200, 100);
+    const small = await jpegOf(5, 3), wide = await jpegOf(200, 100), striped = await jpegOf(64, 64, true);
+    const halfJpeg = striped.subarray(0, striped.length >> 1);
     // Each empty comment segment after fill bytes, and one byte that is no
     // marker between two segments.
     const comments = Buffer.concat(Array(9990).fill(Buffer.from('ffffffff' + 'fe0002', 'hex')));
@@ -144,6 +150,8 @@ test('hostile and odd files: each refused with its real cause or summarised as i
         ['lying.webp', 'image/webp', lyingWebp(),
          { note: '“lying.webp” is too large: 8000 × 8000 pixels (64 megapixels); at most 50 are read.' }],
         ['half.png', 'image/png', half, { note: '“half.png” is cut short: the PNG file ends before its picture does.' }],
+        ['half.jpg', 'image/jpeg', halfJpeg,
+         { note: '“half.jpg” is cut short: the JPEG file ends before its picture does.' }],
         ['empty.png', 'image/png', Buffer.alloc(0), { note: '“empty.png” is empty: it holds no bytes.' }],
         // A name with a right-to-left override and a line feed: written out.
         ['gnp.\u202eexe\n.png', 'image/png', Buffer.alloc(0),
