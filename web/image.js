@@ -182,13 +182,15 @@
     // its count while there are at most maxDots; else for the colours of
     // maxDots pixels taken evenly (the first of each of as many equal runs),
     // counted as the pixels they stand for. Transparent pixels left out.
-    // The pixels are read through a VideoFrame in its own format, which
-    // gives the bitmap's bytes as they are; a 2-D canvas gives them back
-    // premultiplied, which at low alpha changes the colour, and is used
-    // only where a VideoFrame cannot be made. The count gives way to the
-    // page between slices of sliceTime ms, so that keys and frames go on
-    // while a large image is read; progress(done) hears how far it is, and
-    // the count stops, giving null, once stale() says a newer read began.
+    // The pixels are read through a 2-D canvas, which gives them back
+    // premultiplied: exact where alpha is 0 or 255, else changing the
+    // colour. A tile with a pixel in between is read again through a
+    // VideoFrame in its own format, which gives the bitmap's bytes as they
+    // are (where no frame can be made, the canvas's stand). The count gives
+    // way to the page between slices of sliceTime ms, so that keys and
+    // frames go on while a large image is read; progress(done) hears how
+    // far it is, and the count stops, giving null, once stale() says a
+    // newer read began.
     async function count(bitmap, width, height, progress, stale) {
         const total = width * height, sample = Math.min(total, maxDots);
         const seen = new Uint8Array(1 << 21), shares = [0, 0, 0, 0, 0, 0];
@@ -197,28 +199,32 @@
         const sampled = total > maxDots ? new Map() : null;
         // Tiles of at most 2^18 pixels, at most 4096 wide.
         const tileWidth = Math.min(width, 4096), tileHeight = Math.max(1, Math.min(height, (1 << 18) / tileWidth | 0));
-        let frame = null, order = null, context = null;
-        try {
-            frame = new VideoFrame(bitmap, { timestamp: 0 });
-            order = { RGBA: [0, 1, 2, 3], RGBX: [0, 1, 2, -1], BGRA: [2, 1, 0, 3], BGRX: [2, 1, 0, -1] }[frame.format];
-            // A frame that keeps the picture's turn apart (Chromium, for an
-            // EXIF orientation) has its bytes unturned: the canvas then.
-            if (!order || frame.codedWidth !== width || frame.codedHeight !== height || frame.rotation || frame.flip) {
-                frame.close();
+        const canvas = document.createElement('canvas');
+        canvas.width = tileWidth;
+        canvas.height = tileHeight;
+        const context = canvas.getContext('2d', { willReadFrequently: true });
+        // The VideoFrame, made at the first tile that needs it; null where
+        // none can be made, or one that keeps the picture's turn apart
+        // (Chromium, for an EXIF orientation), whose bytes are unturned.
+        let frame, frameOrder = null;
+        const frameOf = () => {
+            if (frame !== undefined)
+                return frame;
+            frame = null;
+            try {
+                const f = new VideoFrame(bitmap, { timestamp: 0 });
+                frameOrder = { RGBA: [0, 1, 2, 3], RGBX: [0, 1, 2, -1], BGRA: [2, 1, 0, 3],
+                               BGRX: [2, 1, 0, -1] }[f.format] || null;
+                if (frameOrder && f.codedWidth === width && f.codedHeight === height && !f.rotation && !f.flip)
+                    frame = f;
+                else
+                    f.close();
+            } catch (e) {
                 frame = null;
             }
-        } catch (e) {
-            frame = null;
-        }
-        if (!frame) {
-            const canvas = document.createElement('canvas');
-            canvas.width = tileWidth;
-            canvas.height = tileHeight;
-            context = canvas.getContext('2d', { willReadFrequently: true });
-            order = [0, 1, 2, 3];
-        }
+            return frame;
+        };
         const buffer = new Uint8Array(4 * tileWidth * tileHeight);
-        const [ri, gi, bi, ai] = order;
         const sliceTime = 8;
         let sliceStart = performance.now(), done = 0;
         try {
@@ -232,16 +238,23 @@
                         sliceStart = performance.now();
                     }
                     const w = Math.min(tileWidth, width - x0), h = Math.min(tileHeight, height - y0);
-                    let d;
-                    if (frame) {
+                    // Through the canvas, exact where every pixel is opaque
+                    // or transparent; a tile with a pixel in between again
+                    // through the frame (in Firefox a copy of a part of a
+                    // frame costs as much as of all of it).
+                    context.clearRect(0, 0, w, h);
+                    context.drawImage(bitmap, x0, y0, w, h, 0, 0, w, h);
+                    let d = context.getImageData(0, 0, w, h).data, order = [0, 1, 2, 3];
+                    let partial = false;
+                    for (let i = 3; i < d.length && !partial; i += 4)
+                        partial = d[i] !== 0 && d[i] !== 255;
+                    if (partial && frameOf()) {
                         d = buffer.subarray(0, 4 * w * h);
                         await frame.copyTo(d, { rect: { x: x0, y: y0, width: w, height: h },
                                                 layout: [{ offset: 0, stride: 4 * w }] });
-                    } else {
-                        context.clearRect(0, 0, w, h);
-                        context.drawImage(bitmap, x0, y0, w, h, 0, 0, w, h);
-                        d = context.getImageData(0, 0, w, h).data;
+                        order = frameOrder;
                     }
+                    const [ri, gi, bi, ai] = order;
                     for (let i = 0; i < w * h; ++i) {
                         if (ai >= 0 && d[4 * i + ai] === 0) {
                             ++transparent;
