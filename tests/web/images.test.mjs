@@ -54,6 +54,54 @@ const LYING_GIF = Buffer.concat([
     Buffer.from('GIF89a', 'latin1'), Buffer.from('0100010080' + '0000' + 'ff0000000000', 'hex'),
     Buffer.from('2c00000000401f401f00', 'hex'), Buffer.from('0202440100' + '3b', 'hex')]);
 
+// A GIF whose screen is 1 x 1 and whose one image, side x side pixels of
+// its first colour, is there in full: LZW codes of ever longer runs of
+// that colour (code size 2, so clear is 4, end 5, new strings from 6),
+// the code size growing as the decoder's table does, a clear code where
+// the table is full.
+function lyingGifOf(side) {
+    const bytes = [];
+    let acc = 0, bits = 0, size = 3;
+    const put = (code) => {
+        acc |= code << bits;
+        bits += size;
+        for (; bits >= 8; bits -= 8, acc >>>= 8)
+            bytes.push(acc & 255);
+    };
+    const clear = () => {
+        put(4);
+        size = 3;
+        return { next: 6, longest: 1, codes: [0, 0] };
+    };
+    let table = clear();
+    for (let left = side * side; left > 0;) {
+        const run = Math.min(table.longest, left);
+        put(table.codes[run]);
+        left -= run;
+        if (left === 0)
+            break;
+        if (table.next > (1 << size) - 1 && size < 12)
+            ++size;
+        if (table.next < 4096) {
+            table.codes[run + 1] = table.next++;
+            table.longest = Math.max(table.longest, run + 1);
+        } else {
+            table = clear();
+        }
+    }
+    put(5);
+    if (bits > 0)
+        bytes.push(acc & 255);
+    const blocks = [];
+    for (let i = 0; i < bytes.length; i += 255)
+        blocks.push(Buffer.from([Math.min(255, bytes.length - i)]), Buffer.from(bytes.slice(i, i + 255)));
+    const descriptor = Buffer.from('2c' + '00'.repeat(9) + '02', 'hex');
+    descriptor.writeUInt16LE(side, 5);
+    descriptor.writeUInt16LE(side, 7);
+    return Buffer.concat([Buffer.from('GIF89a', 'latin1'), Buffer.from('0100010080' + '0000' + 'ff0000000000', 'hex'),
+                          descriptor, ...blocks, Buffer.from('003b', 'hex')]);
+}
+
 // A WebP whose canvas (VP8X) is 1 x 1 and whose lossless image says
 // 8000 x 8000.
 function lyingWebp() {
@@ -147,6 +195,11 @@ test('hostile and odd files: each refused with its real cause or summarised as i
     const cases = [
         ['lying.gif', 'image/gif', LYING_GIF,
          { note: '“lying.gif” is too large: 8000 × 8000 pixels (64 megapixels); at most 50 are read.' }],
+        // The same with all its pixels there, which both browsers decode
+        // to a picture of 7100 x 7100: refused before it is decoded, and
+        // as decoded.
+        ['whole.gif', 'image/gif', lyingGifOf(7100),
+         { note: '“whole.gif” is too large: 7100 × 7100 pixels (50.4 megapixels); at most 50 are read.' }],
         ['lying.webp', 'image/webp', lyingWebp(),
          { note: '“lying.webp” is too large: 8000 × 8000 pixels (64 megapixels); at most 50 are read.' }],
         ['half.png', 'image/png', half, { note: '“half.png” is cut short: the PNG file ends before its picture does.' }],
