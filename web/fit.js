@@ -32,13 +32,23 @@ window.hslview.define('fit', { needs: ['viewer', 'pace'] }, function ({ viewer, 
     let boxTimer = 0;
     let applied = false;
 
+    // The module draws at most a size of its own on a side: where it takes
+    // less than the box on either side, both sides are scaled by the one
+    // factor that brings the larger into its limit, so that the picture
+    // keeps the box's shape (the browser stretches the canvas to its box).
     function apply() {
         boxTimer = 0;
         if (!box || !viewer.exports || viewer.stopped)
             return;
         applied = true;
-        if (box.width !== viewer.size.width || box.height !== viewer.size.height || viewer.drafting)
-            viewer.resize(box.width, box.height);
+        if (box.width === viewer.size.width && box.height === viewer.size.height && !viewer.drafting)
+            return;
+        const taken = viewer.resize(box.width, box.height);
+        if (taken && (taken.width < box.width || taken.height < box.height)) {
+            const f = Math.min(taken.width / box.width, taken.height / box.height);
+            viewer.resize(Math.max(1, Math.min(taken.width, Math.round(box.width * f))),
+                          Math.max(1, Math.min(taken.height, Math.round(box.height * f))));
+        }
     }
 
     function measured(entry) {

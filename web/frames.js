@@ -94,13 +94,15 @@ window.hslview.define('frames', { needs: ['module'], emits: ['frame'] }, functio
     }
 
     // The picture at width x height pixels (whole, at least 1; the module
-    // may take less); a frame follows.
+    // may take less on either side); a frame follows. Returns the size
+    // taken, null without a viewer.
     function resize(width, height) {
         if (module.stopped || !module.exports)
-            return;
+            return null;
         const taken = module.exports.web_resize(width, height);
         wanted = { width: taken >>> 16, height: taken & 0xffff };
         schedule();
+        return wanted;
     }
 
     // Drafts while the view moves (the module's 800x600 picture

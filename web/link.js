@@ -145,7 +145,14 @@ window.hslview.define('link', { needs: ['viewer', 'colour', 'finder', 'names', '
                 else
                     want.text = value === 'on';
             } else {
-                ignored.push({ text, why: 'unknown' });
+                // A known name with a value it does not take, or without
+                // the one it needs; else a name the link does not know.
+                const why = (own(ranges, name) || name === 'hsl' || name === 'mark') && value === null
+                    ? 'needs a value'
+                    : (own(modes, name) || name === 'names' || name === 'embed') && value !== null
+                        ? 'takes no value'
+                        : name === 'text' ? 'takes off or on' : 'unknown';
+                ignored.push({ text, why });
                 continue;
             }
             given.set(name, (given.get(name) || 0) + 1);
@@ -165,7 +172,12 @@ window.hslview.define('link', { needs: ['viewer', 'colour', 'finder', 'names', '
     function noteOf({ ignored, repeated }) {
         const out = [];
         if (ignored.length) {
-            const cut = (text) => text.length > partLength ? text.slice(0, partLength) + '…' : text;
+            // Cut short, and its control and direction characters written
+            // out as code points, so that none of them reorders or hides
+            // the page's own words around it.
+            const cut = (text) => (text.length > partLength ? text.slice(0, partLength) + '…' : text).replace(
+                /[\u0000-\u001f\u007f-\u009f\u061c\u200e\u200f\u202a-\u202e\u2066-\u2069]/g,
+                (c) => '\\u{' + c.charCodeAt(0).toString(16).toUpperCase().padStart(4, '0') + '}');
             const named = ignored.slice(0, noteParts).map((p) => cut(p.text) + ' (' + p.why + ')');
             if (ignored.length > noteParts)
                 named.push('and ' + (ignored.length - noteParts) + ' more');

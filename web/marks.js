@@ -49,9 +49,15 @@ window.hslview.define('marks', { needs: ['viewer', 'colour', 'finder'], emits: [
         e.ring.className = 'mark';
         e.ring.appendChild(document.createElement('span'));
         rings.appendChild(e.ring);
-        e.item.innerHTML = '<button type="button" class="choose" title="Find this colour"><span class="number">' +
-            '</span><span class="swatch"></span><span class="given"></span><span class="hsl"></span><span ' +
-            'class="where"></span></button><button type="button" class="remove">\u00d7</button>';
+        // Built element by element, no HTML string: the page runs where the
+        // policy requires Trusted Types.
+        const button = (name) => Object.assign(document.createElement('button'), { type: 'button', className: name });
+        const choose = button('choose'), remove = button('remove');
+        choose.title = 'Find this colour';
+        for (const name of ['number', 'swatch', 'given', 'hsl', 'where'])
+            choose.appendChild(document.createElement('span')).className = name;
+        remove.textContent = '\u00d7';
+        e.item.append(choose, remove);
         part(e, 'given').textContent = given;
         // Its line's words in whole numbers, the exact value in the title.
         part(e, 'hsl').textContent = colours.hslText(e.h, e.s, e.l);

@@ -13,6 +13,11 @@ window.hslview.define('viewer', { needs: ['module', 'frames', 'status', 'input']
     function cut(slice, hue) {
         if (module.stopped || !module.exports)
             return false;
+        // What the module cannot take as it is (not a number, not whole,
+        // past 32 bits, where it would wrap) is out of range too.
+        const whole = (v) => Number.isInteger(v) && v >= -1 && v <= 0x7fffffff;
+        slice = whole(slice) ? slice : -2;
+        hue = whole(hue) ? hue : -2;
         const changed = module.call(module.exports.web_cut, slice, hue) !== 0;
         module.readView();
         frames.schedule();

@@ -453,3 +453,21 @@ test('axe-core finds no violation with the cuts, the sliders and the names on', 
         .then((r) => r.violations.map((v) => `${v.id}: ${v.help} (${v.nodes.map((n) => n.target.join(' ')).join(', ')})`)));
     assert.deepEqual(found, []);
 });
+
+test('the script entry cut refuses what it cannot take: not a number, not whole, past 32 bits', async () => {
+    await openLink('#slice=50&hue=210');
+    await cutsAre({ slice: 50, hue: 210 }, 'the link');
+    // Each pair leaves both cuts as they are; 2^32 + 5 and + 7 would wrap to
+    // 5 and 7, NaN and 2.5 to 0 and 2.
+    const got = await b.page.evaluate(() => [
+        [NaN, NaN], [2 ** 32 + 5, 2 ** 32 + 7], [2.5, 7.5], [Infinity, -Infinity], ['5', '7'], [null, undefined],
+        [-2, 360], [2 ** 31, -(2 ** 31) - 1],
+    ].map(([s, h]) => [String(s) + ', ' + String(h), window.hslview.cut(s, h), window.hslview.view.slice,
+                       window.hslview.view.hue]));
+    assert.equal(got.length, 8);
+    for (const [pair, ...cut] of got)
+        assert.deepEqual(cut, [false, 50, 210], `cut(${pair})`);
+    // What it takes, it takes: none, and a new pair.
+    assert.deepEqual(await b.page.evaluate(() => [window.hslview.cut(-1, 30), window.hslview.view.slice,
+                                                  window.hslview.view.hue]), [true, -1, 30]);
+});

@@ -269,19 +269,19 @@ test('an image\'s colours as dots where they lie, with exact counts; what cannot
         const before = await imageState();
         // Refused with a message, nothing changed: a PNG header of 60
         // megapixels (no pixels follow: the size is refused before any
-        // decoding), a text file, a PNG whose pixels cannot be decoded.
+        // decoding), a text file, a PNG that ends after a chunk of junk.
         const big = Buffer.alloc(33);
         Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0, 0, 0, 13]).copy(big);
         big.write('IHDR', 12, 'latin1');
         big.writeUInt32BE(10000, 16);
         big.writeUInt32BE(6000, 20);
         big.set([8, 2, 0, 0, 0], 24);
-        const broken = Buffer.concat([testImage().subarray(0, 33), Buffer.from('00000004IDATjunk00000000', 'latin1')]);
+        const broken = Buffer.concat([testImage().subarray(0, 33), Buffer.from('00000004' + '49444154' + '6a756e6b' + '00000000', 'hex')]);
         const cases = [
             [big, 'big.png', 'image/png', /^“big\.png” is too large: 10000 × 6000 pixels \(60 megapixels\)/],
             [Buffer.from('not a picture\n'), 'notes.txt', 'text/plain',
              /^“notes\.txt” is not an image the page reads: it takes PNG, JPEG, GIF and WebP files\./],
-            [broken, 'broken.png', 'image/png', /^“broken\.png” could not be decoded as PNG/],
+            [broken, 'broken.png', 'image/png', /^“broken\.png” is cut short: the PNG file ends before its picture does\.$/],
         ];
         for (const [bytes, name, type, why] of cases) {
             await drop(bytes, name, type);
@@ -382,10 +382,10 @@ test('each kind is read, and refused from its header when it has more than 50 me
             assert.match(s.note, new RegExp(`^“big\\.${kind}” is too large: ${w} × ${h} pixels`), kind);
             assert.equal(s.current.name, 'red.gif', kind);
         }
-    // Just within it, from the header: taken to the decoder, which finds no
-    // pixels.
+    // Just within it, from the header, with nothing after the header: cut
+    // short.
     await drop(headerOf('png', 7071, 7071), 'within.png', 'image/png');
-    assert.match((await imageState()).note, /^“within\.png” could not be decoded as PNG/);
+    assert.equal((await imageState()).note, '“within.png” is cut short: the PNG file ends before its picture does.');
     assert.deepEqual(b.errors, []);
 });
 

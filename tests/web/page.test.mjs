@@ -228,9 +228,10 @@ test('the text beside the picture says what it shows', async () => {
         assert.ok(about.includes(word), word);
 });
 
-test('under the strict policy the tools run without a violation', async () => {
+test('under the strict policy, Trusted Types required, every tool runs without a violation', async () => {
     const server = await serve(pageDir, { 'Content-Security-Policy':
-                                          "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'" });
+                                          "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; " +
+                                          "require-trusted-types-for 'script'" });
     try {
         await b.open(server.url + 'index.html#tilt=80&axes');
         await findColour('hsl(200 100% 50%)');
@@ -256,6 +257,69 @@ test('under the strict policy the tools run without a violation', async () => {
         await b.click('#copy');
         await b.page.waitForFunction(() => /link/i.test(document.getElementById('status').textContent));
         assert.ok((await text('#status')).includes(server.url + 'index.html#tilt=80&azimuth=18&axes'));
+        // The policy is in force here: an HTML string is refused and reported.
+        assert.equal(await b.page.evaluate(() => {
+            try {
+                document.createElement('div').innerHTML = '<b>x</b>';
+                return 'taken';
+            } catch (e) {
+                return e.name;
+            }
+        }), 'TypeError');
+        await b.page.waitForFunction(() => window.violations.length === 1, { timeout: 5000 }).catch(() => {});
+        assert.match((await b.page.evaluate(() => window.violations)).join('\n'), /^require-trusted-types-for/);
+        await b.page.evaluate(() => { window.violations.length = 0; });
+        // (Firefox also reports it as an error of the page.)
+        assert.ok(b.errors.every((e) => /require-trusted-types-for/.test(e)), b.errors.join('\n'));
+        b.errors.length = 0;
+        // Every other tool: marks added, chosen and removed, the cuts, the
+        // hue names, an image, the embed code, the picture saved with
+        // marks, a key button.
+        await b.page.$eval('#find', (e) => { e.value = '#ff0000, #00ff00, #0000ff'; });
+        await b.page.click('#mark-add');
+        await b.page.waitForFunction(() => document.querySelectorAll('#marked li').length === 3, { timeout: 5000 })
+            .catch(() => {});
+        assert.deepEqual(await b.page.$$eval('#marked li .given', (all) => all.map((e) => e.textContent)),
+                         ['#ff0000', '#00ff00', '#0000ff']);
+        await b.page.click('#marked li:nth-child(2) .choose');
+        await b.page.click('#marked li:nth-child(1) .remove');
+        assert.equal(await b.page.$$eval('#marked li', (all) => all.length), 2);
+        assert.equal(await b.page.$$eval('#marks .mark', (all) => all.filter((e) => !e.hidden).length), 2);
+        await b.page.click('#slice-on');
+        await b.page.click('#hue-page-on');
+        await b.page.click('#show-names');
+        await b.page.waitForFunction(() => window.hslview.view.slice >= 0 && window.hslview.view.hue >= 0,
+                                     { timeout: 5000 }).catch(() => {});
+        assert.deepEqual(await b.page.evaluate(() => [window.hslview.view.slice >= 0, window.hslview.view.hue >= 0]),
+                         [true, true]);
+        const noted = await b.page.evaluate(() => new Promise((done) => {
+            const note = document.getElementById('image-note');
+            new MutationObserver((_, o) => {
+                if (/^The colours of/.test(note.textContent)) {
+                    o.disconnect();
+                    done(note.textContent);
+                }
+            }).observe(note, { childList: true, characterData: true, subtree: true });
+            const canvas = document.createElement('canvas');
+            canvas.width = canvas.height = 2;
+            canvas.getContext('2d').fillRect(0, 0, 2, 2);
+            canvas.toBlob((blob) => {
+                const dt = new DataTransfer();
+                dt.items.add(new File([blob], 'black.png', { type: 'image/png' }));
+                document.getElementById('stage').dispatchEvent(new DragEvent('drop', { dataTransfer: dt,
+                                                                                       bubbles: true,
+                                                                                       cancelable: true }));
+            }, 'image/png');
+        }));
+        assert.equal(noted, 'The colours of “black.png” as dots, dimmer where hidden.');
+        await b.page.click('#copy-embed');
+        await b.page.waitForFunction(() => /<iframe /.test(document.getElementById('status').textContent));
+        const marked = await b.page.evaluate(() => new Promise((done) => {
+            HTMLAnchorElement.prototype.click = function () { done(this.download); };
+            document.getElementById('save-marked').click();
+        }));
+        assert.match(marked, /\.png$/);
+        await b.page.click('#keys button');
         await toViewer();
         await b.press(['q']);
         await b.wait((s) => s.stopped, 'the viewer did not stop');

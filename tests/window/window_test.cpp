@@ -499,6 +499,11 @@ const placecase placecases[] = {
     {"LargerThanASmallScreen", "900x700+0+0", "640x480", 0, 0, 640, 480, true},
     {"ZeroSize", "0x0", "1280x1024", 100, 100, 1, 1, true},
     {"PastTheEndOfInt", "800x600+2147483647+2147483647", "1280x1024", 480, 424, 800, 600, true},
+    // Numbers of 2^32 and more, which Xlib wraps (to 200x600, 1x1 and
+    // +100+100): capped, the size to the screen's, the place to the edge.
+    {"WidthPastTwoToThe32", "4294967496x600", "1280x1024", 100, 100, 1280, 600, false},
+    {"SizeOfTwoToThe32", "4294967296x1", "1280x1024", 100, 100, 1280, 1, false},
+    {"OffsetPastTwoToThe32", "800x600+4294967396+100", "1280x1024", 480, 100, 800, 600, true},
     {"PastTheBottomRight", "+40000+40000", "1280x1024", 480, 424, 800, 600, true},
     {"TooLargeAndPastTheBottomRight", "99999x99999+99999+99999", "1280x1024", 0, 0, 1280, 1024, true},
     {"PastTheTopRight", "+40000-40000", "1280x1024", 480, 0, 800, 600, true},
