@@ -148,9 +148,13 @@ async function drop(files) {
         stage.dispatchEvent(new DragEvent('dragover', { dataTransfer: dt, bubbles: true, cancelable: true }));
         stage.dispatchEvent(new DragEvent('drop', { dataTransfer: dt, bubbles: true, cancelable: true }));
         await moved;
-        const c = window.hslview.image.current;
+        const v = window.hslview, c = v.tool('image').current, d = c && c.colours;
+        // The dots shown, each the colour read and its count.
         return { note: note.textContent, summary: c && c.text, name: c && c.name,
-                 dots: window.hslview.cloud.placed().map((d) => [d.rgb.join(), d.count]),
+                 dots: v.tool('cloud').shown()
+                     ? Array.from({ length: d.n }, (_, i) => [Array.from(d.rgb.subarray(3 * i, 3 * i + 3)).join(),
+                                                               d.counts[i]])
+                     : [],
                  thumb: [document.getElementById('thumb').width, document.getElementById('thumb').height] };
     }, files.map(([name, type, bytes]) => [name, type, Buffer.from(bytes).toString('base64')]));
 }
@@ -274,7 +278,7 @@ test('keys are answered within two frames while a picture of 50 megapixels is co
             if (window.keyAt !== null && window.shown === null && window.hslview.view.azimuth === 1)
                 window.shown = { frames: window.animationFrames - window.keyAt,
                                  note: document.getElementById('image-note').textContent,
-                                 counted: window.hslview.image.current !== null };
+                                 counted: window.hslview.tool('image').current !== null };
         });
         const dt = new DataTransfer();
         dt.items.add(new File([bytes], 'grey.png', { type: 'image/png' }));
@@ -290,8 +294,8 @@ test('keys are answered within two frames while a picture of 50 megapixels is co
     assert.match(shown.note, /^Reading “grey\.png”… \d+%$/);
     assert.ok(shown.frames <= 2, `the key's frame came ${shown.frames} animation frames after it`);
     // And the count goes on to its end.
-    await b.page.waitForFunction(() => window.hslview.image.current !== null, { timeout: 120000 });
-    assert.equal(await b.page.evaluate(() => window.hslview.image.current.text),
+    await b.page.waitForFunction(() => window.hslview.tool('image').current !== null, { timeout: 120000 });
+    assert.equal(await b.page.evaluate(() => window.hslview.tool('image').current.text),
                  'grey.png: 7071 × 7071 = 49999041 pixels, 1 distinct colour. Hue 0–60° 0%, 60–120° 0%, 120–180° 0%, ' +
                  '180–240° 0%, 240–300° 0%, 300–360° 0%; greys 100%. 1 dot, one for each colour.');
     assert.deepEqual(b.errors, []);
