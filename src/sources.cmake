@@ -6,11 +6,11 @@ set(hslcore_sources
   app/geometry.cpp
   app/keys.cpp
   app/options.cpp
-  app/picture.cpp
   app/program.cpp
   app/redraw.cpp
-  app/view.cpp
   app/window.cpp
+  frame/picture.cpp
+  frame/view.cpp
   overlay/text.cpp
   raster/gline.cpp
   raster/rgb.cpp
@@ -28,7 +28,7 @@ set(hslcore_sources
 # The cosine and sine of whole degrees, by the C library: the desktop's.
 # The web page links its own table instead (web/trig.cpp).
 set(hslcore_trig_sources
-  app/trig.cpp
+  frame/trig.cpp
 )
 set(softgl_sources
   softgl/softgl.cpp

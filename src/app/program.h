@@ -4,8 +4,8 @@
 // is handed what it needs of it.
 #pragma once
 
-#include "app/picture.h"
-#include "app/view.h"
+#include "frame/picture.h"
+#include "frame/view.h"
 #include "raster/target.h"
 #include "raster/zbuf.h"
 

@@ -42,8 +42,10 @@ void render_string(const target& t, int x, int y, const char* text, int scale)
         glutBitmapCharacter(GLUT_BITMAP_9_BY_15, static_cast<unsigned char>(text[i]));
 }
 
-void overlay(const view& v, const picture& p, const target& t)
+void overlay(const frame& f, const target& t)
 {
+    const view& v = f.v;
+    const picture& p = f.p;
     if (!v.text)
         return;
     const int g = p.text_scale;

@@ -2,8 +2,7 @@
 // lines and view angles in the window's top-left corner.
 #pragma once
 
-#include "app/picture.h"
-#include "app/view.h"
+#include "frame/frame.h"
 #include "raster/target.h"
 
 // Draws text as one line of 9x15 bitmap characters whose baseline starts at
@@ -17,7 +16,7 @@ void render_string(const target& t, int x, int y, const char* text, int scale = 
 // text, each glyph pixel is a block of that many pixels a side
 // (glPixelZoom), and the lines lie as many times as far apart. A view
 // without its text draws nothing here.
-void overlay(const view& v, const picture& p, const target& t);
+void overlay(const frame& f, const target& t);
 
 // Writes the eight-line key list to the standard error stream.
 void print_keylist();

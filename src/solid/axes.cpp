@@ -40,17 +40,17 @@ void label(const projection& pr, const target& t)
 
 }  // namespace
 
-void axes_behind(const view& v, const picture& p, const target& t)
+void axes_behind(const frame& f, const target& t)
 {
-    const projection pr = projection_of(v, p);
+    const projection& pr = f.pr;
     set_colour();
     spokes(pr, t);
     label(pr, t);
 }
 
-void axes_front(const view& v, const picture& p, const target& t)
+void axes_front(const frame& f, const target& t)
 {
-    const projection pr = projection_of(v, p);
+    const projection& pr = f.pr;
     set_colour();
     if (getz(pr, 0, label_b, 0) > getz(pr, 0, 1, 0))
         label(pr, t);

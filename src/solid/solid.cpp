@@ -59,8 +59,10 @@ constexpr part_ops part_table[nparts] = {
      }},
 };
 
-void solid(const view& v, const density& d, const row_sink& plot)
+void solid(const frame& f, const row_sink& plot)
 {
+    const view& v = f.v;
+    const density& d = f.d;
     // With a slice, the solid up to its lightness.
     const row_sink kept = v.slice < 0 ? plot : row_sink{plot.take, plot.to, slice_level(v)};
     if (v.hue_page >= 0) {

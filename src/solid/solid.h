@@ -2,7 +2,7 @@
 // sample of them is, from one table of the parts' operations.
 #pragma once
 
-#include "app/view.h"
+#include "frame/frame.h"
 #include "solid/sweep.h"
 
 // The operations of one part of the solid (the shell's faces, the pages,
@@ -34,7 +34,7 @@ inline const part_ops& ops(part kind)
 // one page of the view's hue in place of all of them where the view has
 // one. With a slice, only the rows at or below its lightness, and then the
 // section there.
-void solid(const view& v, const density& d, const row_sink& plot);
+void solid(const frame& f, const row_sink& plot);
 
 // What any sample of the solid is, by its part's operations.
 void sample_point(const view& v, const sample& p, double* a, double* b, double* c);

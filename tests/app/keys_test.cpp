@@ -11,7 +11,7 @@
 
 #include "app/keys.h"
 #include "app/redraw.h"
-#include "app/view.h"
+#include "frame/view.h"
 #include "app/window.h"
 #include "harness.h"
 

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "app/view.h"
+#include "frame/view.h"
 #include "app/program.h"
 #include "harness.h"
 #include "plain.h"
@@ -138,7 +138,7 @@ TEST(Zbuf, ClearAfterAnythingPlottedEmptiesEveryCell)
     zb().clear();
     EXPECT_TRUE(untouched()) << "after a row across the edge";
     set_view("w", 75, 0);
-    lightness_axis(program_view(), window_picture, zb(), the_program.t);
+    lightness_axis(frame_of(program_view(), window_picture), zb(), the_program.t);
     ASSERT_GT(touched(), 0);
     zb().clear();
     EXPECT_TRUE(untouched()) << "after the lightness axis";

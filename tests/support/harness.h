@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "app/view.h"
+#include "frame/view.h"
 #include "app/window.h"
 #include "raster/proj.h"
 #include "solid/sweep.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/trig.h"
+#include "frame/trig.h"
 
 int main()
 {

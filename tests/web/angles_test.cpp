@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "app/trig.h"
-#include "app/view.h"
+#include "frame/trig.h"
+#include "frame/view.h"
 #include "web/angles.h"
 
 namespace {
