@@ -2,11 +2,13 @@
 # links hslcore against the real GL and GLUT, the web page's compiles it
 # with softgl into one WebAssembly module.
 set(hslcore_sources
+  app/controls.cpp
   app/display.cpp
   app/geometry.cpp
   app/keys.cpp
   app/options.cpp
   app/program.cpp
+  app/record.cpp
   app/redraw.cpp
   app/window.cpp
   frame/picture.cpp
@@ -20,6 +22,7 @@ set(hslcore_sources
   solid/cuts.cpp
   solid/hexagon.cpp
   solid/lightness.cpp
+  solid/locate.cpp
   solid/pages.cpp
   solid/shell.cpp
   solid/solid.cpp

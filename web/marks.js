@@ -15,7 +15,7 @@
     // last frame has it.
     const entries = [];
 
-    const where = (p) => (!p.on ? 'hidden inside the solid' : p.hidden ? 'hidden behind the solid' : 'in view');
+    const where = (p) => ({ inside: 'hidden inside the solid', hidden: 'hidden behind the solid' }[p.state] || 'in view');
     const part = (e, name) => e.item.querySelector('.' + name);
 
     // The rings and the lines as the last frame has the colours.

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "app/program.h"
+#include "app/record.h"
 #include "app/redraw.h"
 #include "overlay/text.h"
 #include "solid/axes.h"
@@ -42,7 +43,7 @@ void draw_frame(const frame& f, depth_buffer& z, const target& t, const row_sink
         axes_behind(f, t);
     if (!v.surface)
         lightness_axis(f, z, t);
-    overlay(f, t);
+    overlay(f);
 
     // The whole solid goes into this one block of points, and last the
     // pixels whose winners were kept.
@@ -67,6 +68,9 @@ void draw_frame(const frame& f, depth_buffer& z, const target& t)
 void display()
 {
     program& app = the_program;
-    draw_frame(frame_of(app.v, app.p), app.z, app.t);
+    const frame f = frame_of(app.v, app.p);
+    if (app.record)
+        app.t.record = app.record->start(f);
+    draw_frame(f, app.z, app.t);
     frame_drawn();
 }

@@ -32,17 +32,15 @@ constexpr char keylist[] =
 
 }  // namespace
 
-void render_string(const target& t, int x, int y, const char* text, int scale)
+void render_string(int x, int y, const char* text)
 {
-    if (t.text)
-        t.text(t, x, y, scale, text);
     glRasterPos2i(x, y);
     const int n = static_cast<int>(std::strlen(text));
     for (int i = 0; i < n; ++i)
         glutBitmapCharacter(GLUT_BITMAP_9_BY_15, static_cast<unsigned char>(text[i]));
 }
 
-void overlay(const frame& f, const target& t)
+void overlay(const frame& f)
 {
     const view& v = f.v;
     const picture& p = f.p;
@@ -56,15 +54,15 @@ void overlay(const frame& f, const target& t)
     glColor4f(0.8f, 0.8f, 0.8f, 0.0f);
     int y = 0;
     for (const char* line : keylines)
-        render_string(t, p.text_x, p.text_y + g * (y += lead), line, g);
+        render_string(p.text_x, p.text_y + g * (y += lead), line);
 
     // "\xB0" is the single Latin-1 byte of the degree sign; the font draws
     // it as one glyph. A UTF-8 literal would be two bytes and two glyphs.
     char buf[128];
     std::snprintf(buf, sizeof buf, "th=%3d\xB0", v.tilt);
-    render_string(t, p.text_x, p.text_y + g * 105, buf, g);
+    render_string(p.text_x, p.text_y + g * 105, buf);
     std::snprintf(buf, sizeof buf, "ph=%3d\xB0", v.azimuth);
-    render_string(t, p.text_x, p.text_y + g * 120, buf, g);
+    render_string(p.text_x, p.text_y + g * 120, buf);
     if (g != 1)
         glPixelZoom(1, 1);
 }

@@ -3,20 +3,18 @@
 #pragma once
 
 #include "frame/frame.h"
-#include "raster/target.h"
 
 // Draws text as one line of 9x15 bitmap characters whose baseline starts at
 // the raster position (x, y). Bytes go to the font unchanged, so 0xB0 is the
-// degree sign. An empty text only sets the raster position. A target that
-// notes text is told of the line and the glyphs' scale.
-void render_string(const target& t, int x, int y, const char* text, int scale = 1);
+// degree sign. An empty text only sets the raster position.
+void render_string(int x, int y, const char* text);
 
 // The five key lines and the readouts of the view's tilt and azimuth, in
 // light grey, from the picture's text corner. Where the picture scales its
 // text, each glyph pixel is a block of that many pixels a side
 // (glPixelZoom), and the lines lie as many times as far apart. A view
 // without its text draws nothing here.
-void overlay(const frame& f, const target& t);
+void overlay(const frame& f);
 
 // Writes the eight-line key list to the standard error stream.
 void print_keylist();

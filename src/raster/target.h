@@ -2,8 +2,8 @@
 // that keeps a record notes for its pixel.
 //
 // The desktop program's target keeps no record and only hands the points to
-// GL; the web page's keeps one, so that it can tell what any pixel of the
-// frame shows without looking at the GL calls.
+// GL; the web page's keeps one (app/record.h), so that it can tell what any
+// pixel of the frame shows without looking at the GL calls.
 #pragma once
 
 #include <GL/gl.h>
@@ -25,10 +25,6 @@ struct target {
     int width, height;
     // What drew each pixel, rows top first; null: no record is kept.
     std::uint32_t* record = nullptr;
-    // Notes a line of bitmap text drawn from the raster position (x, y),
-    // each glyph pixel a block of scale pixels a side; null: not noted.
-    void (*text)(const target& t, int x, int y, int scale, const char* line) = nullptr;
-    void* owner = nullptr;  // for text's use
 
     // Hands pixel (x, y), which lies in the picture, to GL inside a block of
     // points, and notes that what drew it.

@@ -19,6 +19,8 @@ bool points;  // the open block is one of points
 int postings;
 int rasterx, rastery;  // where the next glyph goes
 rgb8 rastercolour{255, 255, 255};  // the colour the raster position took
+void (*glyph_pixel)(void*, int, int) = nullptr;
+void* glyph_to = nullptr;
 callbacks cbs;
 init_args initargs;
 int screenw = width, screenh = height;
@@ -81,6 +83,12 @@ const init_args& glut_init_args() { return initargs; }
 #ifdef SOFTGL_OBSERVER
 void observe(const observer* o) { obs = o; }
 #endif
+
+void on_glyph_pixel(void (*glyph)(void* to, int x, int y), void* to)
+{
+    glyph_pixel = glyph;
+    glyph_to = to;
+}
 
 void set_screen(int w, int h)
 {
@@ -186,8 +194,12 @@ void glutBitmapCharacter(void* font, int character)
         for (int d = 0; d < glyph_columns; ++d)
             if (g.rows[r] & (0x100 >> d))
                 for (int i = 0; i < zoom; ++i)
-                    for (int j = 0; j < zoom; ++j)
-                        put(rasterx + d * zoom + i, rastery + (r - glyph_ascent) * zoom + j, rastercolour);
+                    for (int j = 0; j < zoom; ++j) {
+                        const int x = rasterx + d * zoom + i, y = rastery + (r - glyph_ascent) * zoom + j;
+                        put(x, y, rastercolour);
+                        if (glyph_pixel && x >= 0 && x < frame_width && y >= 0 && y < frame_height)
+                            glyph_pixel(glyph_to, x, y);
+                    }
     rasterx += g.advance * zoom;
 }
 

@@ -114,6 +114,12 @@ struct glyph {
 // GLUT_BITMAP_9_BY_15 as freeglut draws it, one glyph per byte.
 extern const glyph font9x15[256];
 
+// Where the glyphs tell their pixels as they are painted: glyph(to, x, y)
+// for each pixel of a glyph that glutBitmapCharacter paints on the image,
+// so that a caller learns which pixels the text covers from the text's own
+// drawing. null: none, the default. Stays across reset().
+void on_glyph_pixel(void (*glyph)(void* to, int x, int y), void* to);
+
 // Hooks into the calls, for a caller that watches them (the tests record
 // and check every call, the icon tool notes where points land). Each hook
 // that is set runs first thing in the call of its name, with its
