@@ -6,29 +6,52 @@
 #include <cstdio>
 #include <cstring>
 
-
 namespace {
 
 // Line height of the 9x15 font.
 constexpr int lead = 15;
 
-constexpr const char* keylines[] = {
-    "[W/S]:Wireframe/Surface",
-    "[P]:  Pyramid/Prism",
-    "[T]:  Tree/Solid",
-    "[A]:  show/hide Axes",
-    "[1/0]:gamma correction ON/OFF",
+// The keys and what they do, each line of the key list once: the list on
+// the standard error stream has them all, the overlay the mode switches.
+struct key_line {
+    const char* keys;
+    const char* what;
+    bool shown;  // in the overlay
 };
 
-constexpr char keylist[] =
-    "HSL color model\n"
-    "[arrows]: change viewpoint\n"
-    "[W/S]: Wireframe/Surface\n"
-    "[P]:   Pyramid/Prism\n"
-    "[T]:   Tree/Solid\n"
-    "[A]:   show/hide Axes\n"
-    "[1/0]: gamma correction ON/OFF\n"
-    "[ESC]: quit\n";
+constexpr key_line keys[] = {
+    {"[arrows]", "change viewpoint", false},
+    {"[W/S]", "Wireframe/Surface", true},
+    {"[P]", "Pyramid/Prism", true},
+    {"[T]", "Tree/Solid", true},
+    {"[A]", "show/hide Axes", true},
+    {"[1/0]", "gamma correction ON/OFF", true},
+    {"[ESC]", "quit", false},
+};
+
+// The keys with their colon, padded to 6 columns: in the overlay "[W/S]:"
+// runs straight into its text, in the list one more space follows.
+constexpr int key_column = 6;
+
+// The overlay's rows, one lead apart from the text corner: the mode keys'
+// lines from the first row, a row left free, then the tilt and the azimuth.
+constexpr int shown_keys = [] {
+    int n = 0;
+    for (const key_line& k : keys)
+        n += k.shown;
+    return n;
+}();
+constexpr int tilt_row = shown_keys + 2;
+constexpr int azimuth_row = tilt_row + 1;
+
+// "KEYS:" padded with spaces to key_column, gap, then what, into buf;
+// returns the length written.
+int key_text(char* buf, std::size_t size, const key_line& k, const char* gap)
+{
+    char head[16];
+    std::snprintf(head, sizeof head, "%s:", k.keys);
+    return std::snprintf(buf, size, "%-*s%s%s", key_column, head, gap, k.what);
+}
 
 }  // namespace
 
@@ -52,22 +75,33 @@ void overlay(const frame& f)
         glPixelZoom(static_cast<float>(g), static_cast<float>(g));
     // Bitmap text takes its colour when the raster position is set.
     glColor4f(0.8f, 0.8f, 0.8f, 0.0f);
-    int y = 0;
-    for (const char* line : keylines)
-        render_string(p.text_x, p.text_y + g * (y += lead), line);
+    char buf[128];
+    int row = 0;
+    for (const key_line& k : keys)
+        if (k.shown) {
+            key_text(buf, sizeof buf, k, "");
+            render_string(p.text_x, p.text_y + g * lead * ++row, buf);
+        }
 
     // "\xB0" is the single Latin-1 byte of the degree sign; the font draws
     // it as one glyph. A UTF-8 literal would be two bytes and two glyphs.
-    char buf[128];
     std::snprintf(buf, sizeof buf, "th=%3d\xB0", v.tilt);
-    render_string(p.text_x, p.text_y + g * 105, buf);
+    render_string(p.text_x, p.text_y + g * lead * tilt_row, buf);
     std::snprintf(buf, sizeof buf, "ph=%3d\xB0", v.azimuth);
-    render_string(p.text_x, p.text_y + g * 120, buf);
+    render_string(p.text_x, p.text_y + g * lead * azimuth_row, buf);
     if (g != 1)
         glPixelZoom(1, 1);
 }
 
 void print_keylist()
 {
-    std::fputs(keylist, stderr);
+    // One write, as one message.
+    char list[512] = "HSL color model\n";
+    std::size_t n = std::strlen(list);
+    for (const key_line& k : keys) {
+        n += key_text(list + n, sizeof list - n, k, " ");
+        list[n++] = '\n';
+    }
+    list[n] = '\0';
+    std::fputs(list, stderr);
 }

@@ -20,6 +20,15 @@ inline constexpr float zempty = -1000.0f;
 
 // The most samples a row may have: the rows of the largest picture.
 inline constexpr int zrow_max = 2000;
+// The largest picture's rows, ceil(400 max_fit), and its Surface samples of
+// a row, ceil(200 max_fit), fit (fitted_picture).
+constexpr int ceil_of(double x)
+{
+    return static_cast<int>(x) + (x > static_cast<int>(x));
+}
+static_assert(ceil_of(window_picture.nrows * max_fit) <= zrow_max &&
+                  ceil_of(window_picture.surface_samples * max_fit) <= zrow_max,
+              "the largest picture's rows fit a row's samples");
 
 // Slack of a row's depth bound over its ends' depths (see plot_row).
 inline constexpr double zslack = 1e-9;
