@@ -50,8 +50,10 @@ void draw_frame(const frame& f, depth_buffer& z, const target& t, const row_sink
     glPointSize(1.0f);
     glBegin(GL_POINTS);
     solid(f, plot);
-    // A winner's colour, from the frame's view and density.
-    z.flush(t, [&](std::uint32_t tag, int* r, int* g, int* bl) { sample_colour(v, untag(tag, f.d), r, g, bl); });
+    // A winner's colour, from the frame's view and density (a copy of its
+    // own, which no store of the flush can touch).
+    const density d = f.d;
+    z.flush(t, [&](std::uint32_t tag, int* r, int* g, int* bl) { sample_colour(v, untag(tag, d), r, g, bl); });
     glEnd();
 
     if (v.axes)

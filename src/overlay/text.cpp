@@ -44,13 +44,26 @@ constexpr int shown_keys = [] {
 constexpr int tilt_row = shown_keys + 2;
 constexpr int azimuth_row = tilt_row + 1;
 
-// "KEYS:" padded with spaces to key_column, gap, then what, into buf;
-// returns the length written.
-int key_text(char* buf, std::size_t size, const key_line& k, const char* gap)
+// The characters of key line k, one by one to put: "KEYS:" padded with
+// spaces to key_column, then gap, then what it does.
+template <class Put>
+void key_text(const key_line& k, const char* gap, Put put)
 {
-    char head[16];
-    std::snprintf(head, sizeof head, "%s:", k.keys);
-    return std::snprintf(buf, size, "%-*s%s%s", key_column, head, gap, k.what);
+    int n = 0;
+    for (const char* c = k.keys; *c != '\0'; ++c, ++n)
+        put(*c);
+    put(':');
+    for (++n; n < key_column; ++n)
+        put(' ');
+    for (const char* c = gap; *c != '\0'; ++c)
+        put(*c);
+    for (const char* c = k.what; *c != '\0'; ++c)
+        put(*c);
+}
+
+void bitmap_character(char c)
+{
+    glutBitmapCharacter(GLUT_BITMAP_9_BY_15, static_cast<unsigned char>(c));
 }
 
 }  // namespace
@@ -60,7 +73,7 @@ void render_string(int x, int y, const char* text)
     glRasterPos2i(x, y);
     const int n = static_cast<int>(std::strlen(text));
     for (int i = 0; i < n; ++i)
-        glutBitmapCharacter(GLUT_BITMAP_9_BY_15, static_cast<unsigned char>(text[i]));
+        bitmap_character(text[i]);
 }
 
 void overlay(const frame& f)
@@ -75,16 +88,17 @@ void overlay(const frame& f)
         glPixelZoom(static_cast<float>(g), static_cast<float>(g));
     // Bitmap text takes its colour when the raster position is set.
     glColor4f(0.8f, 0.8f, 0.8f, 0.0f);
-    char buf[128];
+    // Each key line as render_string draws a line.
     int row = 0;
     for (const key_line& k : keys)
         if (k.shown) {
-            key_text(buf, sizeof buf, k, "");
-            render_string(p.text_x, p.text_y + g * lead * ++row, buf);
+            glRasterPos2i(p.text_x, p.text_y + g * lead * ++row);
+            key_text(k, "", bitmap_character);
         }
 
     // "\xB0" is the single Latin-1 byte of the degree sign; the font draws
     // it as one glyph. A UTF-8 literal would be two bytes and two glyphs.
+    char buf[32];
     std::snprintf(buf, sizeof buf, "th=%3d\xB0", v.tilt);
     render_string(p.text_x, p.text_y + g * lead * tilt_row, buf);
     std::snprintf(buf, sizeof buf, "ph=%3d\xB0", v.azimuth);
@@ -99,7 +113,7 @@ void print_keylist()
     char list[512] = "HSL color model\n";
     std::size_t n = std::strlen(list);
     for (const key_line& k : keys) {
-        n += key_text(list + n, sizeof list - n, k, " ");
+        key_text(k, " ", [&](char c) { list[n++] = c; });
         list[n++] = '\n';
     }
     list[n] = '\0';

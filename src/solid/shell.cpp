@@ -74,7 +74,7 @@ void colour_point(const view& v, double h, double s, double l, double* a, double
     const int k = static_cast<int>(h / 60) % ncorners;
     const double t = l >= 0.5 ? 2 * (1 - l) : 2 * l;
     double fa, fc;
-    edge_point(face_edge(v.prism, k), h / 60 - k, t, 1 - t, &fa, &fc);
+    face_point(v, k, h / 60 - k, t, &fa, &fc);
     *a = s * fa;
     *b = l;
     *c = s * fc;
