@@ -40,10 +40,13 @@ constexpr abi::constants constants{window_picture.width,
                                    max_outline,
                                    max_fit};
 
-// The module's own state beside the program's: the record of the last
-// frame, the sizes the page asked for, and the buffers the page reads and
-// writes.
+// The module's own state beside the program's: the command line GLUT keeps,
+// the record of the last frame, the sizes the page asked for, and the
+// buffers the page reads and writes.
 struct module_side {
+    char name[8] = "hslview";
+    char* argv[2] = {name, nullptr};
+    int argc = 1;
     frame_record record{window_picture.width, window_picture.height};
     picture_sizes sizes;
     // The picture as the canvas takes it: 4 bytes a pixel, alpha opaque.
@@ -90,10 +93,7 @@ EXPORT(web_constants) const abi::constants* web_constants()
 // window before its first frame, and so does this.
 EXPORT(web_start) void web_start()
 {
-    static char name[] = "hslview";
-    static char* argv[] = {name, nullptr};
-    static int argc = 1;
-    start(&argc, argv);
+    start(&the_module.argc, the_module.argv);
     the_program.record = &the_module.record;
     softgl::on_glyph_pixel(frame_record::note_text, &the_module.record);
     if (softgl::registered().reshape)
