@@ -42,7 +42,8 @@ constexpr abi::constants constants{window_picture.width,
 
 // The module's own state beside the program's: the command line GLUT keeps,
 // the record of the last frame, the sizes the page asked for, and the
-// buffers the page reads and writes.
+// buffers the page reads and writes: the picture, which the frames are
+// drawn straight into, the records and the dots.
 struct module_side {
     char name[8] = "hslview";
     char* argv[2] = {name, nullptr};
@@ -67,17 +68,22 @@ abi::place_record place_record(const located& p)
     return {p.x, p.y, p.depth, p.drawn, static_cast<std::int32_t>(p.seen)};
 }
 
-// After a change of the size drawn at: softgl's image and the RGBA copy as
-// large.
+// The frame's text drawn into the picture, as softgl draws bitmaps.
+void paint_text(const target& t, int x, int y, int scale, const char* line)
+{
+    softgl::paint_text(t.picture, t.width, t.height, x, y, line, scale, t.ink);
+}
+
+// After a change of the size drawn at: the picture as large.
 void sized(bool changed)
 {
     if (!changed)
         return;
     const picture& p = the_program.p;
-    softgl::set_size(p.width, p.height);
     const std::size_t n = static_cast<std::size_t>(p.width) * p.height;
     if (n > the_module.rgba.size())
         the_module.rgba.resize(n);
+    the_program.t.picture = the_module.rgba.data();
 }
 
 }  // namespace
@@ -96,6 +102,11 @@ EXPORT(web_start) void web_start()
     start(&the_module.argc, the_module.argv);
     the_program.record = &the_module.record;
     softgl::on_glyph_pixel(frame_record::note_text, &the_module.record);
+    target& t = the_program.t;
+    t.picture = the_module.rgba.data();
+    const int grey = gl_level(background_grey);
+    t.background = rgba_word(grey, grey, grey);
+    t.text = paint_text;
     if (softgl::registered().reshape)
         softgl::registered().reshape(softgl::width, softgl::height);
 }
@@ -135,18 +146,12 @@ EXPORT(web_frame) int web_frame()
     return 1;
 }
 
-// The picture in RGBA, rows top first; returns where it is.
+// The picture in RGBA, rows top first, as the frames draw it (bytes in
+// memory order R, G, B, A: the module's memory is little-endian); returns
+// where it is.
 EXPORT(web_rgba) const std::uint8_t* web_rgba()
 {
-    // One 32-bit store a pixel, bytes in memory order R, G, B, A (the
-    // module's memory is little-endian).
-    const softgl::rgb8* px = softgl::image();
-    const std::size_t n = static_cast<std::size_t>(softgl::image_width()) * softgl::image_height();
-    std::uint32_t* out = the_module.rgba.data();
-    for (std::size_t i = 0; i < n; ++i)
-        out[i] = 0xff000000u | static_cast<std::uint32_t>(px[i].b) << 16 | static_cast<std::uint32_t>(px[i].g) << 8 |
-                 px[i].r;
-    return reinterpret_cast<const std::uint8_t*>(out);
+    return reinterpret_cast<const std::uint8_t*>(the_module.rgba.data());
 }
 
 // Draws the picture at width x height pixels from now on, each limited to
@@ -202,10 +207,10 @@ EXPORT(web_pixel) const abi::pixel_record* web_pixel(int x, int y)
     abi::pixel_record& r = the_module.pixel;
     r = {p.what, p.index, p.patch, p.half, p.s, p.t, p.hue, p.sat, p.light, 0, 0, 0, 0};
     if (p.what != pixel_shown::outside) {
-        const softgl::rgb8 c = softgl::pixel(x, y);
-        r.r = c.r;
-        r.g = c.g;
-        r.b = c.b;
+        const std::uint32_t c = the_module.rgba[static_cast<std::size_t>(y) * the_module.record.shown().p.width + x];
+        r.r = static_cast<std::int32_t>(c & 0xff);
+        r.g = static_cast<std::int32_t>(c >> 8 & 0xff);
+        r.b = static_cast<std::int32_t>(c >> 16 & 0xff);
     }
     return &r;
 }

@@ -35,7 +35,10 @@ void draw_frame(const frame& f, depth_buffer& z, const target& t, const row_sink
 {
     const view& v = f.v;
     // The window has no depth buffer; the depth bit does nothing.
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (t.picture)
+        std::fill(t.picture, t.picture + static_cast<std::size_t>(t.width) * t.height, t.background);
+    else
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (t.record)
         std::fill(t.record, t.record + static_cast<std::size_t>(t.width) * t.height, drawn::background);
     z.clear();
@@ -43,7 +46,7 @@ void draw_frame(const frame& f, depth_buffer& z, const target& t, const row_sink
         axes_behind(f, t);
     if (!v.surface)
         lightness_axis(f, z, t);
-    overlay(f);
+    overlay(f, t);
 
     // The whole solid goes into this one block of points, and last the
     // pixels whose winners were kept.

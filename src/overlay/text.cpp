@@ -68,15 +68,20 @@ void bitmap_character(char c)
 
 }  // namespace
 
-void render_string(int x, int y, const char* text)
+void render_string(const target& t, int x, int y, const char* text, int scale)
 {
+    if (t.picture) {
+        if (t.text)
+            t.text(t, x, y, scale, text);
+        return;
+    }
     glRasterPos2i(x, y);
     const int n = static_cast<int>(std::strlen(text));
     for (int i = 0; i < n; ++i)
         bitmap_character(text[i]);
 }
 
-void overlay(const frame& f)
+void overlay(const frame& f, const target& t)
 {
     const view& v = f.v;
     const picture& p = f.p;
@@ -84,26 +89,35 @@ void overlay(const frame& f)
         return;
     const int g = p.text_scale;
     // The window's picture's text is never scaled; the call is left out.
-    if (g != 1)
+    if (g != 1 && !t.picture)
         glPixelZoom(static_cast<float>(g), static_cast<float>(g));
     // Bitmap text takes its colour when the raster position is set.
-    glColor4f(0.8f, 0.8f, 0.8f, 0.0f);
+    t.colour(0.8f, 0.8f, 0.8f);
     // Each key line as render_string draws a line.
     int row = 0;
     for (const key_line& k : keys)
         if (k.shown) {
-            glRasterPos2i(p.text_x, p.text_y + g * lead * ++row);
-            key_text(k, "", bitmap_character);
+            const int y = p.text_y + g * lead * ++row;
+            if (t.picture) {
+                char line[64];
+                int n = 0;
+                key_text(k, "", [&](char c) { line[n++] = c; });
+                line[n] = '\0';
+                render_string(t, p.text_x, y, line, g);
+            } else {
+                glRasterPos2i(p.text_x, y);
+                key_text(k, "", bitmap_character);
+            }
         }
 
     // "\xB0" is the single Latin-1 byte of the degree sign; the font draws
     // it as one glyph. A UTF-8 literal would be two bytes and two glyphs.
     char buf[32];
     std::snprintf(buf, sizeof buf, "th=%3d\xB0", v.tilt);
-    render_string(p.text_x, p.text_y + g * lead * tilt_row, buf);
+    render_string(t, p.text_x, p.text_y + g * lead * tilt_row, buf, g);
     std::snprintf(buf, sizeof buf, "ph=%3d\xB0", v.azimuth);
-    render_string(p.text_x, p.text_y + g * lead * azimuth_row, buf);
-    if (g != 1)
+    render_string(t, p.text_x, p.text_y + g * lead * azimuth_row, buf, g);
+    if (g != 1 && !t.picture)
         glPixelZoom(1, 1);
 }
 

@@ -21,7 +21,7 @@ void lightness_axis(const frame& f, depth_buffer& z, const target& t)
         // Linear greys run 1..255 here, unlike rgb's 0..255.
         const int g = f.v.gamma ? gamma_level(u) : static_cast<int>(u * 254.0 + 1.0);
         const float f = static_cast<float>(g / 255.0);
-        glColor4f(f, f, f, 0.0f);
+        t.colour(f, f, f);
         t.point(x, y, drawn::axis + static_cast<std::uint32_t>(w));
     }
     glEnd();

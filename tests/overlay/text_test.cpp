@@ -64,7 +64,7 @@ TEST(Overlay, LinesPositionsAndColour)
     for (const view& v : views) {
         set_view("", v.tilt, v.azimuth);
         standin::reset();
-        overlay(frame_of(program_view(), window_picture));
+        overlay(frame_of(program_view(), window_picture), the_program.t);
         const std::string name = "tilt " + std::to_string(v.tilt) + " azimuth " + std::to_string(v.azimuth);
         // The colour comes first: text takes it when its position is set.
         const std::vector<std::string> calls = {
@@ -101,7 +101,7 @@ TEST(Overlay, ReadoutAfterKeysAtTheWrapAndTheLimits)
         set_view("", p.tilt, p.azimuth);
         specialkey(p.key, 0, 0);
         standin::reset();
-        overlay(frame_of(program_view(), window_picture));
+        overlay(frame_of(program_view(), window_picture), the_program.t);
         expect_overlay(overlay_lines(p.th, p.ph), p.what);
     }
 }
@@ -131,7 +131,7 @@ TEST(Overlay, NothingInAViewWithoutItsText)
         set_view(form, 75, 0);
         program_view().text = false;
         standin::reset();
-        overlay(frame_of(program_view(), window_picture));
+        overlay(frame_of(program_view(), window_picture), the_program.t);
         EXPECT_TRUE(standin::calls().empty()) << "form \"" << form << "\"";
         standin::keep_points(false);
         draw_frame();
@@ -156,7 +156,7 @@ TEST(RenderString, BytesGoToTheFontAsTheyAre)
     };
     for (const text& t : texts) {
         standin::reset();
-        render_string(t.x, t.y, t.bytes.c_str());
+        render_string(the_program.t, t.x, t.y, t.bytes.c_str());
         const std::string place = "glRasterPos2i(" + std::to_string(t.x) + "," + std::to_string(t.y) + ")";
         EXPECT_EQ(standin::calls(), std::vector<std::string>{place});
         ASSERT_EQ(standin::texts().size(), 1u);
