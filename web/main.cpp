@@ -1,8 +1,9 @@
 // The web page's side of the module: start-up, keys and frames for the
 // page's script, which plays GLUT's main loop, the picture as RGBA for its
 // canvas, and the page's questions to the library, each answered in one of
-// the records of abi.h. The library runs unchanged, drawing through softgl;
-// this file only hands values across.
+// the records of abi.h. The library runs on softgl's GLUT, drawing each
+// frame straight into the module's picture; this file only hands values
+// across.
 #include <GL/glut.h>
 
 #include <cstdint>
