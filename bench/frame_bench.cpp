@@ -5,10 +5,10 @@
 // web page's larger canvases.
 #include <benchmark/benchmark.h>
 
-#include "app/view.h"
+#include "frame/view.h"
 #include "plain.h"
 #include "app/display.h"
-#include "app/picture.h"
+#include "frame/picture.h"
 #include "app/program.h"
 
 namespace {

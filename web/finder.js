@@ -20,7 +20,7 @@ window.hslview.define('finder', { needs: ['viewer', 'colour'], emits: ['found', 
             marker.hidden = true;
             return;
         }
-        const { x, y, on, hidden } = viewer.place(target.h, target.s, target.l);
+        const { x, y, state, hidden } = viewer.place(target.h, target.s, target.l);
         const { width, height } = viewer.size;
         marker.hidden = false;
         marker.style.left = ((x + 0.5) * 100 / width) + '%';
@@ -29,7 +29,7 @@ window.hslview.define('finder', { needs: ['viewer', 'colour'], emits: ['found', 
         marker.dataset.x = x;
         marker.dataset.y = y;
         marker.dataset.hidden = hidden ? 'true' : 'false';
-        const where = !on ? 'hidden inside the solid' : hidden ? 'hidden behind the solid' : 'in view';
+        const where = { inside: 'hidden inside the solid', hidden: 'hidden behind the solid' }[state] || 'in view';
         // The solid holds opaque colours only.
         const alpha = target.alpha < 1
             ? ' Its alpha ' + Math.round(target.alpha * 1000) / 1000 + ' is set aside: the solid holds opaque colours.'

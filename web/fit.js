@@ -98,7 +98,7 @@ window.hslview.define('fit', { needs: ['viewer', 'pace'] }, function ({ viewer, 
         if (!special || !arrows.includes(code) || viewer.frames === 0)
             return;
         const { width, height } = viewer.size;
-        if (!(width > 800 && height > 600))
+        if (!(width > viewer.defaults.width && height > viewer.defaults.height))
             return;
         const drafted = drafts.turn();
         if (drafted !== viewer.drafting)

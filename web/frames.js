@@ -13,7 +13,8 @@ window.hslview.define('frames', { needs: ['module'], emits: ['frame'] }, functio
     let picture = null;      // ImageData on the module's RGBA buffer
     let request = 0;         // the pending animation frame, 0 if none
     let firstKey = null;     // when the first key since the last frame came
-    let wanted = { width: 800, height: 600 };  // the size the canvas is to have
+    // The size the canvas is to have: the window's picture until fitted.
+    let wanted = { width: module.defaults.width, height: module.defaults.height };
     let draftCanvas = null;  // the draft at its own size, before it is enlarged
     const sharpWaiting = [];
 

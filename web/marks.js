@@ -13,7 +13,7 @@ window.hslview.define('marks', { needs: ['viewer', 'colour', 'finder'], emits: [
     // { given, h, s, l, alpha, held, ring, item, place (the last frame's) }
     const entries = [];
 
-    const where = (p) => (!p.on ? 'hidden inside the solid' : p.hidden ? 'hidden behind the solid' : 'in view');
+    const where = (p) => ({ inside: 'hidden inside the solid', hidden: 'hidden behind the solid' }[p.state] || 'in view');
     const part = (e, name) => e.item.querySelector('.' + name);
     const hexOf = (c) => colours.hex(...colours.hslToRgb(c.h, c.s, c.l));
 

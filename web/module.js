@@ -8,20 +8,37 @@
 
     const canvas = document.getElementById('view');
 
+    // The module's constants (abi::constants in web/abi.h), read once as
+    // the page loads from an instance of the module of their own, so that
+    // the tools have them before the viewer starts; the module compiled
+    // for them is the one the viewer runs.
+    function constantsOf(compiled) {
+        const x = new WebAssembly.Instance(compiled, wasi(compiled)).exports;
+        const d = new DataView(x.memory.buffer, x.web_constants(), 64);
+        const i = (offset) => d.getInt32(offset, true);
+        return Object.freeze({ width: i(0), height: i(4), startTilt: i(8), startAzimuth: i(12), maxTilt: i(16),
+                               maxAzimuth: i(20), maxSide: i(24), left: i(28), up: i(32), right: i(36), down: i(40),
+                               escape: i(44), maxDots: i(48), maxOutline: i(52), maxFit: d.getFloat64(56, true) });
+    }
+
     // The picture's size in pixels, start view and angle limits, as the
     // module has them: the tools take them from here. The size is the
     // canvas's, which follows its box on the screen (fit.js): read it when
-    // it is used, not once.
-    const size = Object.freeze({ get width() { return canvas.width; }, get height() { return canvas.height; } });
-    const defaults = Object.freeze({ tilt: 75, azimuth: 0 });
-    const limits = Object.freeze({ tilt: 180, azimuth: 359 });
-
-    // Key codes as the viewer takes them: the arrows are GLUT's special
-    // keys with its codes, Escape is character 27.
-    const codes = Object.freeze({ left: 100, up: 101, right: 102, down: 103, escape: 27 });
-
-    // The largest factor by which the module scales its picture to fit.
-    const maxFit = 5;
+    // it is used, not once; the window's picture, which the module fits
+    // into it, is defaults' width and height. Key codes as the viewer
+    // takes them: the arrows are GLUT's special keys with its codes,
+    // Escape is a character. maxFit: the largest factor by which the
+    // module scales its picture to fit.
+    function valuesOf(constants) {
+        const size = Object.freeze({ get width() { return canvas.width; }, get height() { return canvas.height; } });
+        const defaults = Object.freeze({ tilt: constants.startTilt, azimuth: constants.startAzimuth,
+                                         width: constants.width, height: constants.height });
+        const limits = Object.freeze({ tilt: constants.maxTilt, azimuth: constants.maxAzimuth,
+                                       side: constants.maxSide, fit: constants.maxFit, dots: constants.maxDots });
+        const codes = Object.freeze({ left: constants.left, up: constants.up, right: constants.right,
+                                      down: constants.down, escape: constants.escape });
+        return { size, defaults, limits, codes, maxFit: constants.maxFit };
+    }
 
     let exports = null;
     let memory = null;
@@ -35,10 +52,11 @@
     // degrees, and the cuts: the slice's lightness in whole percent and the
     // hue page's hue in whole degrees, each -1 where there is none.
     function readView() {
-        const v = (which) => exports.web_view(which);
-        viewer.view = Object.freeze({ surface: v(0) !== 0, prism: v(1) !== 0, tree: v(2) !== 0, axes: v(3) !== 0,
-                                      gamma: v(4) !== 0, tilt: v(5), azimuth: v(6), slice: v(7), hue: v(8),
-                                      text: v(9) !== 0 });
+        // abi::view_record: ten 32-bit integers.
+        const r = new Int32Array(memory.buffer, exports.web_view(), 10);
+        viewer.view = Object.freeze({ surface: r[0] !== 0, prism: r[1] !== 0, tree: r[2] !== 0, axes: r[3] !== 0,
+                                      gamma: r[4] !== 0, tilt: r[5], azimuth: r[6], slice: r[7], hue: r[8],
+                                      text: r[9] !== 0 });
     }
 
     // The view in words: the form, Solid or Tree, Surface or Wireframe,
@@ -55,11 +73,6 @@
         if (v.text === false)
             words.push('text off');
         return words.join(', ');
-    }
-
-    // A record of doubles the module answers with, at address.
-    function record(address, length) {
-        return new Float64Array(memory.buffer, address, length);
     }
 
     const whatDrew = ['background', 'text', 'spoke', 'label', 'axis', 'solid'];
@@ -81,24 +94,44 @@
             x = Math.floor((x - draftOn.x) / draftOn.f);
             y = Math.floor((y - draftOn.y) / draftOn.f);
         }
-        const r = record(exports.web_pixel(x, y), 12);
-        const what = whatDrew[r[0]] || 'outside';
-        return { what, corner: r[1], point: r[1], part: what === 'solid' ? partNames[r[1]] : null,
-                 patch: r[2], half: r[3], s: r[4], t: r[5], hsl: { h: r[6], s: r[7], l: r[8] },
-                 rgb: [r[9], r[10], r[11]] };
+        // abi::pixel_record: four integers, five doubles from byte 16,
+        // three integers from byte 56.
+        const d = new DataView(memory.buffer, exports.web_pixel(x, y), 72);
+        const i = (offset) => d.getInt32(offset, true), f = (offset) => d.getFloat64(offset, true);
+        const what = whatDrew[i(0)] || 'outside';
+        return { what, corner: i(4), point: i(4), part: what === 'solid' ? partNames[i(4)] : null,
+                 patch: i(8), half: i(12), s: f(16), t: f(24), hsl: { h: f(32), s: f(40), l: f(48) },
+                 rgb: [i(56), i(60), i(64)] };
     }
 
     // Where the colour of hue h (degrees), saturation s and lightness l lies
-    // in the last frame: its pixel, whether it lies on what the view draws
-    // (else inside the solid), and whether something hides it.
+    // in the last frame: its pixel, whether it lies on what the view draws,
+    // how it is seen ('in view', 'hidden' behind something drawn in front
+    // of it, 'inside' the solid) and whether it is hidden (not in view).
     function place(h, s, l) {
-        const r = record(exports.web_place(h, s, l), 5);
-        let x = r[0], y = r[1];
+        // abi::place_record: x, y, the depth (a double at byte 8), drawn
+        // and seen.
+        const d = new DataView(memory.buffer, exports.web_place(h, s, l), 24);
+        let x = d.getInt32(0, true), y = d.getInt32(4, true);
         if (draftOn) {
             x = Math.floor(draftOn.x + (x + 0.5) * draftOn.f);
             y = Math.floor(draftOn.y + (y + 0.5) * draftOn.f);
         }
-        return { x, y, on: r[3] !== 0, hidden: r[4] !== 0 };
+        const state = ['in view', 'hidden', 'inside'][d.getInt32(20, true)];
+        return { x, y, on: d.getInt32(16, true) !== 0, hidden: state !== 'in view', state };
+    }
+
+    // The pixels of the corners of what the last frame's view draws, as
+    // place gives pixels: their hull is the solid's outline in the picture.
+    function outline() {
+        const n = exports.web_outline();
+        const r = new Int32Array(memory.buffer, exports.web_outline_corners(), 2 * n);
+        const points = [];
+        for (let i = 0; i < n; ++i)
+            points.push(draftOn ? { x: Math.floor(draftOn.x + (r[2 * i] + 0.5) * draftOn.f),
+                                    y: Math.floor(draftOn.y + (r[2 * i + 1] + 0.5) * draftOn.f) }
+                                : { x: r[2 * i], y: r[2 * i + 1] });
+        return points;
     }
 
     // Where n colours (h, s, l each, as place takes them) lie in the last
@@ -190,13 +223,12 @@
 
     let compiled = null;
 
-    async function load(wasm) {
+    async function load() {
         exports = null;
         viewer.view = null;
         viewer.stopped = false;
         draftOn = null;
         pendingText = '';
-        compiled = compiled || await WebAssembly.compile(decode(wasm.base64));
         const instance = await WebAssembly.instantiate(compiled, wasi(compiled));
         exports = instance.exports;
         memory = exports.memory;
@@ -206,9 +238,9 @@
 
     window.hslview.define('module', { needs: ['wasm'], emits: ['stop'] }, ({ wasm }, tell) => {
         emit = tell;
+        compiled = new WebAssembly.Module(decode(wasm.base64));
         return {
-            size, defaults, limits, codes, maxFit, readView, pixel, place, placeDots, call, stop,
-            load: () => load(wasm),
+            ...valuesOf(constantsOf(compiled)), readView, pixel, place, placeDots, outline, call, stop, load,
             get exports() { return exports; },
             get memory() { return memory; },
             get view() { return viewer.view; },

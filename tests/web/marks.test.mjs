@@ -117,6 +117,19 @@ test('three colours marked, each ring where its colour lies, following turns and
     assert.deepEqual(b.errors, []);
 });
 
+// A colour above the slice at 50 %: its place cut away, it is in view where
+// nothing drawn lies in front of it (from above: the section lies under it)
+// and hidden behind the solid where the solid under the slice does (from
+// below). #ffcccc is hsl(0 100% 90%): t = 2 (1 - 0.9) of the red corner.
+test('a colour above the slice: in view from above, hidden behind the solid from below, and said so', async () => {
+    for (const [tilt, hidden, words] of [[75, false, 'in view'], [150, true, 'hidden behind the solid']]) {
+        await openLink(`#tilt=${tilt}&slice=50&mark=ffcccc`);
+        checkRings(await rings(), [[...project(0.2 * RED[0], 0.9, 0.2 * RED[1], 0, tilt), hidden]], `tilt ${tilt}`);
+        const [item] = await items();
+        assert.ok(item.includes(words), `tilt ${tilt}: ${item}`);
+    }
+});
+
 test('the marked colours go into the link and come back from it; bad entries are named', async () => {
     await b.open();
     await enter('hsl(300 100% 75%), #808080 hsl(120, 100%, 50%)');

@@ -18,8 +18,10 @@ after(() => b && b.close());
 
 const text = (selector) => b.page.$eval(selector, (e) => e.textContent);
 const view = () => b.page.evaluate(() => {
+    // The module's view record (web/abi.h): tilt and azimuth at 20 and 24.
     const x = window.hslview.exports;
-    return { tilt: x.web_view(5), azimuth: x.web_view(6) };
+    const d = new DataView(x.memory.buffer, x.web_view(), 40);
+    return { tilt: d.getInt32(20, true), azimuth: d.getInt32(24, true) };
 });
 
 // Where a canvas pixel is on the screen: its centre.
