@@ -34,7 +34,8 @@ located locate(const frame& f, const depth_buffer& z, const std::uint32_t* recor
     if (z.depth(out.x, out.y) <= out.depth + margin)
         return out;
     // What won the pixel, and how far it lies from the colour's place, in
-    // pixels.
+    // pixels: samples of the colour's own patch that fall on its pixel are
+    // nearer by up to a pixel's slope, and do not hide it.
     double a, b, c;
     colour_point(f.v, h, s, l, &a, &b, &c);
     double wa = 0, wb = 0, wc = 0;
@@ -45,8 +46,8 @@ located locate(const frame& f, const depth_buffer& z, const std::uint32_t* recor
     else if (what >= drawn::axis && !is_sample(what))
         wb = axis_lightness(f.p, static_cast<int>(what - drawn::axis));
     const double d = std::sqrt((wa - a) * (wa - a) + (wb - b) * (wb - b) + (wc - c) * (wc - c)) * f.pr.scale;
-    constexpr double near = 3;
-    if (d > near)
+    constexpr double apart = 3;
+    if (d > apart)
         out.seen = sight::hidden;
     return out;
 }
