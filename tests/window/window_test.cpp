@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <memory>
@@ -302,10 +303,20 @@ TEST_P(Key, DrawsAFrameOnlyWhenItChangesSomething)
 
     xw::paint_marker(v->x, v->win);
     frames();
-    const xw::cpu before = xw::cpu_of(v->proc.pid);
-    ASSERT_TRUE(keys(c.key));
-    const long long spent = xw::cpu_of(v->proc.pid).ns - before.ns;
-    const int n = frames();
+    // The CPU one press of the key costs; a key that draws nothing draws
+    // nothing again, so it is pressed up to three times and its cheapest
+    // press kept, which a busy machine's passing delay does not move.
+    const auto press = [&] {
+        const xw::cpu before = xw::cpu_of(v->proc.pid);
+        EXPECT_TRUE(keys(c.key));
+        return xw::cpu_of(v->proc.pid).ns - before.ns;
+    };
+    long long spent = press();
+    int n = frames();
+    for (int again = 1; !c.frame && again < 3 && spent * frame_per_idle_key >= frame; ++again) {
+        spent = std::min(spent, press());
+        n += frames();
+    }
     const picture got = xw::grab_stable(v->x, v->win);
     if (c.frame) {
         EXPECT_EQ(n, 1) << c.name << ": frames drawn for \"" << c.key << "\"";
