@@ -74,8 +74,8 @@ window.hslview.define('link', { needs: ['viewer', 'colour', 'finder', 'names', '
         return parts.join('&');
     }
 
-    // The most colours a link marks.
-    const maxMarks = 64;
+    // The most colours a link marks: as many as are marked at once.
+    const maxMarks = marks.max;
 
     // A mark= part's colours appended to marks; bad ones and those past the
     // limit left out with why.

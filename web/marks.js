@@ -8,6 +8,7 @@ window.hslview.define('marks', { needs: ['viewer', 'colour', 'finder'], emits: [
                       function ({ viewer, colour: colours, finder }, tell) {
     const $ = (id) => document.getElementById(id);
     const find = $('find'), rings = $('marks'), listed = $('marked'), said = $('marked-note'), undo = $('mark-undo');
+    // The most colours marked at once; a link marks as many.
     const maxMarks = 64;
 
     // { given, h, s, l, alpha, held, ring, item, place (the last frame's) }
@@ -197,7 +198,7 @@ window.hslview.define('marks', { needs: ['viewer', 'colour', 'finder'], emits: [
 
     // For the link, the saved picture and whoever checks them.
     return {
-        hexes, fromLink,
+        max: maxMarks, hexes, fromLink,
         list: () => entries.map((e, i) => ({ n: i + 1, given: e.given, hsl: colours.hslText(e.h, e.s, e.l),
                                              place: e.place, where: e.place && where(e.place) })),
     };
