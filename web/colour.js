@@ -61,9 +61,15 @@
         return String(Object.is(r, -0) ? 0 : r);
     }
 
+    // A hue as written: in [0, 360) at three decimals, so that one within
+    // half a thousandth of a degree under 360 is 0.
+    function hueText(h) {
+        const r = Math.round(((h % 360) + 360) % 360 * 1000) / 1000;
+        return num(r === 360 ? 0 : r);
+    }
+
     function hslText(h, s, l) {
-        h = ((h % 360) + 360) % 360;
-        return 'hsl(' + num(h) + ' ' + num(s * 100) + '% ' + num(l * 100) + '%)';
+        return 'hsl(' + hueText(h) + ' ' + num(s * 100) + '% ' + num(l * 100) + '%)';
     }
 
     function hex(r, g, b) {
@@ -320,5 +326,5 @@
         return rgb.map((v) => Math.round(clamp(v + m, 0, 1) * 255));
     }
 
-    window.hslviewColour = { parse, maxLength, names, hslText, hex, rgbToHsl, list, hslToRgb };
+    window.hslviewColour = { parse, maxLength, names, hueText, hslText, hex, rgbToHsl, list, hslToRgb };
 })();

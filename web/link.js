@@ -73,7 +73,7 @@
         const marked = viewer.marks ? viewer.marks.hexes() : [];
         const c = finder() && finder().current();
         if (c && !marked.length)
-            parts.push('hsl=' + [c.h, c.s * 100, c.l * 100].map(num).join(','));
+            parts.push('hsl=' + [window.hslviewColour.hueText(c.h), num(c.s * 100), num(c.l * 100)].join(','));
         if (names() && names().shown())
             parts.push('names');
         if (marked.length)

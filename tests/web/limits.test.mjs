@@ -129,6 +129,28 @@ test('a link\'s parts at the ends of their ranges: the last value in taken, the 
     }
 });
 
+test('a colour found at the end of the hue circle: its link, at three decimals, reads back as the same colour',
+     async (t) => {
+    // 359.9996 degrees is 0 to three decimals: the link says hsl=0.
+    const cases = [
+        ['hsl(359.9996 100% 50%)', 'hsl=0,100,50', 'hsl(0 100% 50%)'],
+        ['hsl(-0.0001 100% 50%)', 'hsl=0,100,50', 'hsl(0 100% 50%)'],
+        ['hsl(359.9994 100% 50%)', 'hsl=359.999,100,50', 'hsl(359.999 100% 50%)'],
+    ];
+    for (const [colour, part, written] of cases)
+        await t.test(colour, async () => {
+            await b.reopen('');
+            await enter(colour);
+            assert.ok((await text('#found')).startsWith(`${colour} is ${written}: `), await text('#found'));
+            await b.page.waitForFunction(() => location.hash.includes('hsl='), { timeout: 5000 });
+            const link = await b.page.evaluate(() => location.hash);
+            assert.equal(link, '#tilt=75&azimuth=0&' + part);
+            await b.reopen(link);
+            assert.ok(!(await text('#status')).includes('Ignored'), await text('#status'));
+            assert.equal(await value('#find'), written);
+        });
+});
+
 test('embedded: the address keeps embed as the view changes; the embed code escapes & in its src', async () => {
     await b.reopen('#tilt=80&embed');
     await pressOnPicture(['left']);
