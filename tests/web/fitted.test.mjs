@@ -230,7 +230,8 @@ test('the record names what each pixel shows: made anew each frame, the enlarged
     // record says background, and the text's grey (0.8 of full, 204)
     // exactly where it says text. Prism and back leaves the prism's wider
     // outline to be drawn over by the background; a tilt and back moves
-    // the outline and returns it.
+    // the outline and returns it. Each pixel of a glyph is a block of k x k
+    // pixels at text scale k: k * k as many pixels of text as at scale 1.
     const cases = [
         ['Prism and back to Pyramid', VIEWPORT, ['p', 'p']],
         ['tilted 30 up and back', VIEWPORT, ['up*30', 'down*30']],
@@ -239,6 +240,7 @@ test('the record names what each pixel shows: made anew each frame, the enlarged
     ];
     const { background } = windowFrame();
     const text = [204, 204, 204];
+    let textAtOne = 0;
     for (const [name, viewport, keys] of cases) {
         await t.test(name, async () => {
             await openBox('', [800, 600], viewport);
@@ -262,7 +264,9 @@ test('the record names what each pixel shows: made anew each frame, the enlarged
             }
             const where = (i) => `(${i % (800 * k)}, ${Math.floor(i / (800 * k))}) named ${what[i]}`;
             assert.deepEqual(wrong.slice(0, 5).map(where), [], `${wrong.length} pixels not what the record says`);
-            assert.ok(texts > 1000 * k * k, `${texts} pixels of text`);
+            textAtOne = textAtOne || texts;
+            assert.ok(texts > 1000, `${texts} pixels of text`);
+            assert.equal(texts, k * k * textAtOne, `pixels of text at scale ${k}`);
         });
     }
 });
