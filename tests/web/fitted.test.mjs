@@ -196,6 +196,9 @@ test('a draft in a box with margins: the window\'s picture enlarged f times, cen
         ['1600x1400, margins above and below', [1600, 1400], 2, [0, 100], 1],
         ['2000x1200, margins left and right', [2000, 1200], 2, [200, 0], 1],
         ['4096x3072, the cap: f = 5, not 5.12', [4096, 3072], 5, [48, 36], 3],
+        // Not larger than the window's picture both ways: its frames cost
+        // no more than a draft's, and none is drawn.
+        ['1600x500, no draft', [1600, 500], null, [0, 0], 1],
     ];
     const keys = ['left'];
     const { rgb: small, background } = windowFrame(keys);
@@ -208,7 +211,10 @@ test('a draft in a box with margins: the window\'s picture enlarged f times, cen
             await b.press(keys);
             await b.wait((s) => s.keys === before.keys + 1, 'key not taken');
             await sharpAt(w, h);
-            assert.ok(await b.page.evaluate(() => window.lastDraft !== null), 'no draft drawn');
+            const drafted = await b.page.evaluate(() => window.lastDraft !== null);
+            assert.equal(drafted, f !== null, drafted ? 'a draft drawn' : 'no draft drawn');
+            if (f === null)
+                return;
             const gw = Math.ceil(w / step), gh = Math.ceil(h / step);
             const want = Buffer.alloc(gw * gh * 3);
             for (let gy = 0; gy < gh; ++gy)

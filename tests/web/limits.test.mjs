@@ -314,13 +314,20 @@ test('Save with marks holds the cloud: a dot in view in its colour, a hidden one
 
 test('the printed caption says the view after every frame', async () => {
     await b.open();
+    // Keys, and a cut switched on by its control, not by a key.
     const view = 'axes off, gamma curve off, tilt 75°';
-    for (const [keys, caption] of [
+    for (const [change, caption] of [
         [['left'], `Pyramid, Solid, Surface, ${view}, azimuth 1°`],
         [['p', 'left'], `Prism, Solid, Surface, ${view}, azimuth 2°`],
+        ['#slice-on', `Prism, Solid, Surface, ${view}, azimuth 2°, slice at lightness 50%`],
     ]) {
-        await pressOnPicture(keys);
-        assert.equal(await text('#caption'), `The HSL colour solid: ${caption}.`, keys.join());
+        if (typeof change === 'string') {
+            await click(change);
+            await textMatches('#status', /slice at lightness 50%\.$/);
+        } else {
+            await pressOnPicture(change);
+        }
+        assert.equal(await text('#caption'), `The HSL colour solid: ${caption}.`, String(change));
     }
 });
 
