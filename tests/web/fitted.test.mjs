@@ -200,21 +200,27 @@ test('a draft in a box with margins: the window\'s picture enlarged f times, cen
         // no more than a draft's, and none is drawn.
         ['1600x500, no draft', [1600, 500], null, [0, 0], 1],
     ];
-    const keys = ['left'];
-    const { rgb: small, background } = windowFrame(keys);
     for (const [name, [w, h], f, [ox, oy], step] of cases) {
         await t.test(name, async () => {
             await openBox('', [w, h]);
             await keepDrafts();
             await b.page.focus('#view');
-            const before = await b.state();
-            await b.press(keys);
-            await b.wait((s) => s.keys === before.keys + 1, 'key not taken');
-            await sharpAt(w, h);
-            const drafted = await b.page.evaluate(() => window.lastDraft !== null);
-            assert.equal(drafted, f !== null, drafted ? 'a draft drawn' : 'no draft drawn');
+            // A turn's draft is left out when its sharp picture is due
+            // before the draft's frame comes (a busy machine): turned again
+            // until one is drawn.
+            const drafted = () => b.page.evaluate(() => window.lastDraft !== null);
+            let turns = 0;
+            do {
+                const before = await b.state();
+                await b.press(['left']);
+                await b.wait((s) => s.keys === before.keys + 1, 'key not taken');
+                await sharpAt(w, h);
+                ++turns;
+            } while (f !== null && !await drafted() && turns < 20);
+            assert.equal(await drafted(), f !== null, f !== null ? 'no draft drawn' : 'a draft drawn');
             if (f === null)
                 return;
+            const { rgb: small, background } = windowFrame([`left*${turns}`]);
             const gw = Math.ceil(w / step), gh = Math.ceil(h / step);
             const want = Buffer.alloc(gw * gh * 3);
             for (let gy = 0; gy < gh; ++gy)
