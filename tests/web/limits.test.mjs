@@ -141,7 +141,7 @@ test('a colour found at the end of the hue circle: its link, at three decimals, 
         await t.test(colour, async () => {
             await b.reopen('');
             await enter(colour);
-            assert.ok((await text('#found')).startsWith(`${colour} is ${written}: `), await text('#found'));
+            assert.equal(await b.page.$eval('#found', (e) => e.title), written, 'the exact colour found');
             await b.page.waitForFunction(() => location.hash.includes('hsl='), { timeout: 5000 });
             const link = await b.page.evaluate(() => location.hash);
             assert.equal(link, '#tilt=75&azimuth=0&' + part);
@@ -202,13 +202,17 @@ test('every hex form the browser takes, the colour field takes as the browser do
                 assert.match(found, /is not a colour/, `the browser refuses ${given}`);
                 return;
             }
-            const m = found.match(/^(\S+) is hsl\(([\d.]+) ([\d.]+)% ([\d.]+)%\): [^.]*\.(?: Its alpha ([\d.]+) is set aside)?/);
+            // The colour in whole numbers in the line, exactly in its title.
+            const m = found.match(/^(\S+) is hsl\([^)]*\): [^.]*\.(?: Its alpha ([\d.]+) is set aside)?/);
             assert.ok(m && m[1] === given, found);
+            const title = await b.page.$eval('#found', (e) => e.title);
+            const exact = title.match(/^hsl\(([\d.]+) ([\d.]+)% ([\d.]+)%\)$/);
+            assert.ok(exact, title);
             const want = hslOf(browser.rgb);
-            [2, 3, 4].forEach((k, i) => assert.ok(Math.abs(Number(m[k]) - want[i]) < 0.002,
-                                                  `${found}: want hsl(${want.join(' ')})`));
+            [1, 2, 3].forEach((k, i) => assert.ok(Math.abs(Number(exact[k]) - want[i]) < 0.002,
+                                                  `${title}: want hsl(${want.join(' ')})`));
             // The browser writes the alpha byte with as few decimals as keep it.
-            assert.ok(Math.abs(Number(m[5] || 1) - browser.alpha) * 255 <= 1, `${found}: alpha ${browser.alpha}`);
+            assert.ok(Math.abs(Number(m[2] || 1) - browser.alpha) * 255 <= 1, `${found}: alpha ${browser.alpha}`);
         });
 });
 
@@ -335,9 +339,9 @@ test('following the colour moves only the cuts that are on', async (t) => {
     // hsl(200 60% 35%): the slice, where on, to 35%, the page to 200°.
     const cases = [
         [[], ''],
-        [['#page-on'], ', page of hue 200°'],
+        [['#hue-page-on'], ', page of hue 200°'],
         [['#slice-on'], ', slice at lightness 35%'],
-        [['#slice-on', '#page-on'], ', slice at lightness 35%, page of hue 200°'],
+        [['#slice-on', '#hue-page-on'], ', slice at lightness 35%, page of hue 200°'],
     ];
     for (const [on, cuts] of cases)
         await t.test(on.join(' ') || 'no cut', async () => {
@@ -350,7 +354,7 @@ test('following the colour moves only the cuts that are on', async (t) => {
             await pressOnPicture(['left']);
             assert.equal(await text('#status'),
                          'Pyramid, Solid, Surface, axes off, gamma curve off, tilt 75°, azimuth 1°' + cuts + '.');
-            assert.deepEqual(await b.page.$$eval('#slice-on, #page-on', (all) => all.map((e) => e.checked)),
+            assert.deepEqual(await b.page.$$eval('#slice-on, #hue-page-on', (all) => all.map((e) => e.checked)),
                              [cuts.includes('slice'), cuts.includes('page')]);
         });
 });
@@ -368,10 +372,10 @@ test('Page Up and Page Down stop at the ends of every slider', async (t) => {
         ['lightness', 5, 'PageDown', 0, { found: 'hsl(0 100% 0%)' }],
         ['slice-level', 95, 'PageUp', 100, { on: '#slice-on', view: 'slice at lightness 100%' }],
         ['slice-level', 5, 'PageDown', 0, { on: '#slice-on', view: 'slice at lightness 0%' }],
-        ['page-hue', 340, 'PageUp', 359, { on: '#page-on', view: 'page of hue 359°' }],
-        ['page-hue', 20, 'PageDown', 0, { on: '#page-on', view: 'page of hue 0°' }],
+        ['hue-page-angle', 340, 'PageUp', 359, { on: '#hue-page-on', view: 'page of hue 359°' }],
+        ['hue-page-angle', 20, 'PageDown', 0, { on: '#hue-page-on', view: 'page of hue 0°' }],
     ];
-    const number = (id) => id.replace(/-(level|hue)$/, '') + '-number';
+    const number = (id) => id.replace(/-(level|angle)$/, '') + '-number';
     for (const [id, start, key, end, moved] of cases)
         await t.test(`${id} from ${start}, ${key}`, async () => {
             await b.reopen('');
