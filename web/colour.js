@@ -68,7 +68,14 @@ window.hslview.define('colour', { needs: [] }, function () {
     }
 
     function hslExact(h, s, l) {
-        return 'hsl(' + num(hueOf(h)) + ' ' + num(s * 100) + '% ' + num(l * 100) + '%)';
+        return 'hsl(' + hueExact(h) + ' ' + num(s * 100) + '% ' + num(l * 100) + '%)';
+    }
+
+    // A hue at three decimals in [0, 360), so that one within half a
+    // thousandth of a degree under 360 is 0, as the link writes it too.
+    function hueExact(h) {
+        const r = Math.round(hueOf(h) * 1000) / 1000;
+        return num(r === 360 ? 0 : r);
     }
 
     const hueOf = (h) => ((h % 360) + 360) % 360;
@@ -328,5 +335,5 @@ window.hslview.define('colour', { needs: [] }, function () {
         return rgb.map((v) => Math.round(clamp(v + m, 0, 1) * 255));
     }
 
-    return { parse, maxLength, names, hslText, hslExact, hex, rgbToHsl, list, hslToRgb };
+    return { parse, maxLength, names, hslText, hslExact, hueExact, hex, rgbToHsl, list, hslToRgb };
 });

@@ -66,7 +66,7 @@ window.hslview.define('link', { needs: ['viewer', 'colour', 'finder', 'names', '
         const marked = marks.hexes();
         const c = finder.current();
         if (c)
-            parts.push('hsl=' + [c.h, c.s * 100, c.l * 100].map(num).join(','));
+            parts.push('hsl=' + [colour.hueExact(c.h), num(c.s * 100), num(c.l * 100)].join(','));
         if (names.shown())
             parts.push('names');
         if (marked.length)
