@@ -13,6 +13,7 @@ set(hslcore_sources
   app/window.cpp
   overlay/text.cpp
   raster/gline.cpp
+  raster/lens.cpp
   raster/rgb.cpp
   raster/zbuf.cpp
   solid/axes.cpp

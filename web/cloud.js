@@ -14,6 +14,19 @@
     // drawing touched, [x0, y0, x1, y1), which alone is cleared and put.
     let dots = null, words = null, faint = null, placed = null, shown = false, drawn = null;
     let image = null, pixels = null;
+    let lensed = null;  // the lens the dots' words are in
+
+    // Each dot's pixel word in view and hidden, its colour through the
+    // lens the solid is drawn through.
+    function colour() {
+        lensed = viewer.view && viewer.view.lens;
+        for (let i = 0; i < dots.n; ++i) {
+            const [r, g, b] = viewer.lensColour(Array.from(dots.rgb.subarray(3 * i, 3 * i + 3)), lensed);
+            const rgb = (b << 16) | (g << 8) | r;
+            words[i] = (0xff000000 | rgb) >>> 0;
+            faint[i] = ((dim << 24) | rgb) >>> 0;
+        }
+    }
 
     const under = (p, word) => {
         if (pixels[p] < 0xff000000)
@@ -26,6 +39,8 @@
         if (!shown)
             return;
         const t0 = performance.now();
+        if (lensed !== viewer.view.lens)
+            colour();
         const { width, height } = viewer.size;
         if (overlay.width !== width || overlay.height !== height || !image) {
             overlay.width = width;
@@ -79,11 +94,7 @@
             placed = new Int32Array(3 * d.n);
             words = new Uint32Array(d.n);
             faint = new Uint32Array(d.n);
-            for (let i = 0; i < d.n; ++i) {
-                const rgb = (d.rgb[3 * i + 2] << 16) | (d.rgb[3 * i + 1] << 8) | d.rgb[3 * i];
-                words[i] = (0xff000000 | rgb) >>> 0;
-                faint[i] = ((dim << 24) | rgb) >>> 0;
-            }
+            lensed = null;
         }
         draw();
     }

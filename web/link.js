@@ -48,7 +48,9 @@
     // The page's own parts of a link: embed (the page in a frame of another,
     // embed.js) and text=off or text=on (the overlay text shown or not),
     // each with the values it takes.
-    const pageParts = { embed: (value) => value === null, text: (value) => value === 'off' || value === 'on' };
+    const pageParts = { embed: (value) => value === null, text: (value) => value === 'off' || value === 'on',
+                        lens: (value) => ['colours', 'lightness', 'protanopia', 'deuteranopia', 'tritanopia']
+                            .includes(value) };
 
     // The fragment of view v, without its '#': what the picture shows.
     function fragment(v) {
@@ -62,6 +64,8 @@
             parts.push('hue=' + v.hue);
         if (v.text === false)
             parts.push('text=off');
+        if (v.lens && v.lens !== 'colours')
+            parts.push('lens=' + v.lens);
         return parts.join('&');
     }
 
@@ -107,7 +111,8 @@
     // why; and the names given more than once, with how often.
     function parse(hash) {
         const want = { tilt: defaults.tilt, azimuth: defaults.azimuth, modes: [], slice: -1, hue: -1, hsl: null,
-                       names: false, embed: false, text: true, marks: [] };
+                       names: false, embed: false, text: true, marks: [],
+                       lens: 'colours' };
         const ignored = [];
         const given = new Map();
         for (const part of hash.replace(/^#/, '').split('&')) {
@@ -149,6 +154,8 @@
             } else if (own(pageParts, name) && pageParts[name](value)) {
                 if (name === 'embed')
                     want.embed = true;
+                else if (name === 'lens')
+                    want.lens = value;
                 else
                     want.text = value === 'on';
             } else {
@@ -211,6 +218,8 @@
             names().show(want.names);
         if (want.text !== v.text)
             viewer.showText(want.text);
+        if (want.lens !== v.lens)
+            viewer.lens(want.lens);
         if (viewer.marks)
             viewer.marks.fromLink(want.marks);
         const note = noteOf(parsed);

@@ -9,6 +9,7 @@
 #include "app/program.h"
 #include "app/redraw.h"
 #include "app/window.h"
+#include "raster/lens.h"
 #include "raster/proj.h"
 #include "softgl/softgl.h"
 #include "solid/hexagon.h"
@@ -437,4 +438,29 @@ EXPORT(web_place_dots) const std::int32_t* web_place_dots(int n)
         dots_out[3 * i + 2] = p.hidden;
     }
     return dots_out;
+}
+
+// The lens on the solid's drawn colours: 0 colours, 1 perceived lightness,
+// 2 protanopia, 3 deuteranopia, 4 tritanopia (raster/lens.h). Another value
+// (-1 to ask) changes nothing. Asks for a frame if the lens changed;
+// returns the lens in force.
+EXPORT(web_lens) int web_lens(int which)
+{
+    view& v = the_program.v;
+    if (which >= 0 && which < nlenses && static_cast<int>(v.lens) != which) {
+        v.lens = static_cast<lens_kind>(which);
+        ask_frame();
+    }
+    return static_cast<int>(v.lens);
+}
+
+// The sRGB colour rgb (0xRRGGBB) as lens which (as web_lens takes it)
+// shows it, for what the page draws over the picture in the solid's
+// colours; the colour as it is for a lens out of range.
+EXPORT(web_lens_colour) int web_lens_colour(int which, int rgb)
+{
+    int r = rgb >> 16 & 0xff, g = rgb >> 8 & 0xff, b = rgb & 0xff;
+    if (which >= 0 && which < nlenses)
+        through_lens(static_cast<lens_kind>(which), &r, &g, &b);
+    return r << 16 | g << 8 | b;
 }

@@ -69,7 +69,7 @@
         restart: () => restart(),
         cut: (slice, hue) => cut(slice, hue),
         describe: () => describe(viewer.view),
-        say, note, pixel, place, placeDots, resize, draft, showText, whenSharp,
+        say, note, pixel, place, placeDots, resize, draft, showText, whenSharp, lens, lensColour,
     };
     window.hslview = viewer;
 
@@ -95,7 +95,7 @@
         const v = (which) => exports.web_view(which);
         viewer.view = Object.freeze({ surface: v(0) !== 0, prism: v(1) !== 0, tree: v(2) !== 0, axes: v(3) !== 0,
                                       gamma: v(4) !== 0, tilt: v(5), azimuth: v(6), slice: v(7), hue: v(8),
-                                      text: v(9) !== 0 });
+                                      text: v(9) !== 0, lens: lenses[exports.web_lens(-1)] || lenses[0] });
     }
 
     // The view in words: the form, Solid or Tree, Surface or Wireframe,
@@ -111,6 +111,8 @@
             words.push(`page of hue ${v.hue}\u00b0`);
         if (v.text === false)
             words.push('text off');
+        if (v.lens && v.lens !== lenses[0])
+            words.push(lensWords[v.lens] + ' lens');
         return words.join(', ');
     }
 
@@ -428,6 +430,33 @@
         readView();
         schedule();
         return changed;
+    }
+
+    // The lenses on the solid's colours, as the module numbers them, and
+    // in words.
+    const lenses = ['colours', 'lightness', 'protanopia', 'deuteranopia', 'tritanopia'];
+    const lensWords = { lightness: 'perceived lightness', protanopia: 'protanopia', deuteranopia: 'deuteranopia',
+                        tritanopia: 'tritanopia' };
+
+    // The lens by name (one of lenses); another name changes nothing.
+    // Returns whether the view changed.
+    function lens(name) {
+        if (viewer.stopped || !exports)
+            return false;
+        const before = viewer.view.lens;
+        exports.web_lens(lenses.indexOf(name));
+        readView();
+        schedule();
+        return viewer.view.lens !== before;
+    }
+
+    // The colour [r, g, b] (bytes) as the lens name, the view's if none is
+    // given, shows it: from the module, which draws the solid through it.
+    function lensColour(rgb, name = viewer.view && viewer.view.lens) {
+        if (!exports)
+            return rgb;
+        const c = exports.web_lens_colour(lenses.indexOf(name), (rgb[0] << 16) | (rgb[1] << 8) | rgb[2]);
+        return [(c >> 16) & 0xff, (c >> 8) & 0xff, c & 0xff];
     }
 
     // The viewer takes keys only while it has the focus: the picture or one

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/view.h"
+#include "raster/lens.h"
 #include "solid/sweep.h"
 
 // The operations of one part of the solid (the shell's faces, the pages,
@@ -36,10 +37,14 @@ inline const part_ops& ops(part kind)
 // section there.
 void solid(const view& v, const density& d, const row_sink& plot);
 
-// What any sample of the solid is, by its part's operations.
+// What any sample of the solid is, by its part's operations. Its colour is
+// the one the frame draws: its part's display colour, then through the
+// view's lens, if one is on.
 void sample_point(const view& v, const sample& p, double* a, double* b, double* c);
 inline void sample_colour(const view& v, const sample& p, int* r, int* g, int* bl)
 {
     ops(p.kind).colour(v, p, r, g, bl);
+    if (v.lens != lens_kind::colours)
+        through_lens(v.lens, r, g, bl);
 }
 void sample_hsl(const view& v, const sample& p, double* hue, double* sat, double* light);
