@@ -8,7 +8,8 @@
     const viewer = window.hslview;
     const colours = window.hslviewColour;
     const $ = (id) => document.getElementById(id);
-    const find = $('find'), rings = $('marks'), listed = $('marked'), said = $('marked-note');
+    const find = $('find'), rings = $('marks'), listed = $('marked'), said = $('marked-note'), order = $('mark-order');
+    const perceived = window.hslviewPerceived;
     const maxMarks = 64;
 
     // { given, h, s, l, alpha, held, ring, item, place }, place as the
@@ -30,6 +31,9 @@
             const p = e.place = ready ? viewer.place(e.h, e.s, e.l) : null;
             e.ring.hidden = !p;
             part(e, 'where').textContent = p ? where(p) + ' at (' + p.x + ', ' + p.y + ')' : '';
+            const rgb = colours.hslToRgb(e.h, e.s, e.l);
+            e.y = perceived.luminance(rgb);
+            part(e, 'seen').textContent = perceived.seen(e.l, rgb);
             if (!p)
                 return;
             e.ring.style.left = ((p.x + 0.5) * 100 / width) + '%';
@@ -37,6 +41,11 @@
             e.ring.className = p.hidden ? 'mark behind' : 'mark';
             Object.assign(e.ring.dataset, { x: p.x, y: p.y, hidden: p.hidden });
         });
+        // The lines in the order chosen, the numbers as given; equal ones
+        // as given.
+        const by = { hsl: (e) => e.l, lstar: (e) => e.y }[order.value];
+        const lines = by ? entries.slice().sort((a, b) => by(a) - by(b)) : entries;
+        lines.forEach((e) => listed.appendChild(e.item));
     }
 
     function entryOf(given, c) {
@@ -44,9 +53,14 @@
         e.ring.className = 'mark';
         e.ring.appendChild(document.createElement('span'));
         rings.appendChild(e.ring);
-        e.item.innerHTML = '<button type="button" class="choose" title="Make this the colour found"><span ' +
-            'class="number"></span><span class="given"></span><span class="hsl"></span><span class="where"></span>' +
-            '</button><button type="button" class="remove">\u00d7</button>';
+        const button = (name) => Object.assign(document.createElement('button'), { type: 'button', className: name });
+        const choose = button('choose');
+        choose.title = 'Make this the colour found';
+        for (const name of ['number', 'given', 'hsl', 'where', 'seen'])
+            choose.appendChild(document.createElement('span')).className = name;
+        const remove = button('remove');
+        remove.textContent = '\u00d7';
+        e.item.append(choose, remove);
         part(e, 'given').textContent = given;
         part(e, 'remove').setAttribute('aria-label', 'Remove ' + given);
         part(e, 'choose').addEventListener('click', () => {
@@ -137,6 +151,7 @@
     });
 
     viewer.on('frame', show);
+    order.addEventListener('change', show);
     listed.hidden = true;
 
     // For the link, the saved picture and whoever checks them.

@@ -9,6 +9,8 @@
     const { hslText, hex } = window.hslviewColour;
     const canvas = document.getElementById('view');
     const readout = document.getElementById('readout');
+    const seenLine = document.getElementById('readout-seen');
+    const perceived = window.hslviewPerceived;
 
     // The canvas pixel under a pointer event, or null off the picture.
     function pixelAt(e) {
@@ -55,9 +57,19 @@
 
     let pointed = null;  // the pixel last read out
 
+    // How light the pointed colour is and looks.
+    function seen(x, y) {
+        const p = viewer.pixel(x, y);
+        const { h, s, l } = p.hsl;
+        return p.what === 'solid' || p.what === 'axis'
+            ? perceived.seen(l, window.hslviewColour.hslToRgb(h, s, l)) + '.' : '';
+    }
+
     function show() {
-        if (pointed && viewer.exports && viewer.frames > 0)
+        if (pointed && viewer.exports && viewer.frames > 0) {
             readout.textContent = describe(pointed.x, pointed.y);
+            seenLine.textContent = seen(pointed.x, pointed.y);
+        }
     }
 
     function point(e) {

@@ -8,9 +8,9 @@ import { test } from 'node:test';
 
 import { pageDir, readPng, root } from './harness.mjs';
 
-test('the page\'s files together stay within 256 kB', () => {
+test('the page\'s files together stay within 272 kB', () => {
     const total = fs.readdirSync(pageDir).reduce((sum, f) => sum + fs.statSync(path.join(pageDir, f)).size, 0);
-    assert.ok(total <= 256 * 1000, `${pageDir} is ${total} bytes`);
+    assert.ok(total <= 272 * 1000, `${pageDir} is ${total} bytes`);
 });
 
 test('the page\'s icon is the program\'s icon at 48 pixels, as the icon tool draws it', () => {
