@@ -13,7 +13,9 @@
     const maxMarks = 64;
 
     // { given, h, s, l, alpha, held, ring, item, place }, place as the
-    // last frame has it.
+    // last frame has it. Each change of the list is told to the page's
+    // other tools as the event hslview-marks on the document, its detail
+    // { added } the last colour added, if one was.
     const entries = [];
 
     const where = (p) => (!p.on ? 'hidden inside the solid' : p.hidden ? 'hidden behind the solid' : 'in view');
@@ -90,9 +92,10 @@
             viewer.found.choose(entries[entries.length - 1] || null);
     }
 
-    function changed() {
+    function changed(added = null) {
         listed.hidden = entries.length === 0;
         show();
+        document.dispatchEvent(new CustomEvent('hslview-marks', { detail: { added } }));
         if (viewer.link)
             viewer.link.follow();
     }
@@ -123,7 +126,7 @@
         said.textContent = notes.join(' ');
         if (last)
             viewer.found.choose(last);
-        changed();
+        changed(last);
     }
 
     // The list becomes the colours of text.
@@ -158,6 +161,7 @@
     viewer.marks = {
         replace, add, hexes, fromLink, show,
         list: () => entries.map((e, i) => ({ n: i + 1, given: e.given, hsl: colours.hslText(e.h, e.s, e.l),
-                                             place: e.place, where: e.place && where(e.place) })),
+                                             h: e.h, s: e.s, l: e.l, place: e.place,
+                                             where: e.place && where(e.place) })),
     };
 })();

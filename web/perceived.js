@@ -1,6 +1,6 @@
-// Colours as seen: the relative luminance Y of an sRGB colour and its CIE
-// lightness L* (D65 white, Y of white 1). No state; the formulas are
-// stated in docs/lenses.md.
+// Colours as seen: the relative luminance Y of an sRGB colour, its CIE
+// lightness L* (D65 white, Y of white 1) and the WCAG 2 contrast ratio of
+// two colours. No state; the formulas are stated in docs/lenses.md.
 (function () {
     'use strict';
 
@@ -16,6 +16,12 @@
         return 116 * (y > d * d * d ? Math.cbrt(y) : y / (3 * d * d) + 4 / 29) - 16;
     }
 
+    // The contrast ratio of two luminances, at least 1.
+    const contrast = (y1, y2) => (Math.max(y1, y2) + 0.05) / (Math.min(y1, y2) + 0.05);
+
+    // A ratio as the page writes it: two decimals at most, "4.48:1".
+    const ratioText = (k) => String(Math.round(k * 100) / 100) + ':1';
+
     // How light the colour of HSL lightness l and sRGB bytes rgb is and
     // looks: "HSL lightness 50 %, L* 53.2, luminance 0.213".
     function seen(l, rgb) {
@@ -24,5 +30,5 @@
             Math.round(y * 1000) / 1000;
     }
 
-    window.hslviewPerceived = { linear, luminance, lstar, seen };
+    window.hslviewPerceived = { linear, luminance, lstar, contrast, ratioText, seen };
 })();

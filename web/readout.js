@@ -57,12 +57,21 @@
 
     let pointed = null;  // the pixel last read out
 
-    // How light the pointed colour is and looks.
+    // How light the pointed colour is and looks, and the pixel's contrast
+    // with the colour found.
     function seen(x, y) {
         const p = viewer.pixel(x, y);
+        const found = viewer.found.current();
         const { h, s, l } = p.hsl;
-        return p.what === 'solid' || p.what === 'axis'
-            ? perceived.seen(l, window.hslviewColour.hslToRgb(h, s, l)) + '.' : '';
+        const said = [];
+        if (p.what === 'solid' || p.what === 'axis')
+            said.push(perceived.seen(l, window.hslviewColour.hslToRgb(h, s, l)) + '.');
+        if (found) {
+            const k = perceived.contrast(perceived.luminance(p.rgb),
+                                         perceived.luminance(window.hslviewColour.hslToRgb(found.h, found.s, found.l)));
+            said.push('The pixel\u2019s contrast with ' + found.given + ': ' + perceived.ratioText(k) + '.');
+        }
+        return said.join(' ');
     }
 
     function show() {

@@ -1,9 +1,13 @@
 // Colours as seen, on the page: CIE L* and the relative luminance beside
-// HSL's L in the readout and the marks' lines, and the list ordered by
-// either.
+// HSL's L in the readout and the marks' lines, the list ordered by either,
+// the WCAG 2 contrast of every pair of marks and of the pointed pixel with
+// the colour found, saved as CSV.
 //
 // Worked: #777 (119 / 255) decodes to Y 0.18448, white is Y 1, black 0;
 // L* is 116 Y^(1/3) - 16: 100 for white, 0 for black, 50.05 for #777.
+// White on black is 1.05 / 0.05 = 21:1; #777 on white 1.05 / 0.23448 =
+// 4.478:1, just short of 4.5:1; pure yellow (Y 0.9278) against pure blue
+// (0.0722) 0.9778 / 0.1222 = 8.0016:1.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
@@ -14,6 +18,15 @@ before(async () => { b = await launch(); });
 after(() => b && b.close());
 
 const text = (selector) => b.page.$eval(selector, (e) => e.textContent);
+
+const linear = (c) => (c / 255 <= 0.04045 ? c / 255 / 12.92 : Math.pow((c / 255 + 0.055) / 1.055, 2.4));
+const Y = ([r, g, bl]) => 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(bl);
+const ratio = (a, c) => (Math.max(Y(a), Y(c)) + 0.05) / (Math.min(Y(a), Y(c)) + 0.05);
+const twoPlaces = (k) => Math.round(k * 100) / 100;
+
+// The contrast table's cells, rows of text.
+const table = () => b.page.$$eval('#contrast tbody tr', (rows) => rows.map((r) =>
+    Array.from(r.cells, (c) => c.textContent)));
 
 // The readout after pointing at canvas pixel (x, y), the canvas 1:1.
 async function pointAt(x, y) {
@@ -58,4 +71,58 @@ test('the list ordered by HSL lightness and by L*', async () => {
                      ['3.', '4.', '1.', '2.']);
     await b.page.select('#mark-order', 'given');
     assert.deepEqual(await given(), ['#ff0000', '#ffff00', '#0000ff', '#777777']);
+});
+
+test('worked pairs: 21:1, about 4.48:1 and 8:1, each cell marked as it reaches 3:1 and 4.5:1', async () => {
+    assert.equal(twoPlaces(ratio([255, 255, 255], [0, 0, 0])), 21);
+    assert.equal(twoPlaces(ratio([0x77, 0x77, 0x77], [255, 255, 255])), 4.48);
+    assert.equal(twoPlaces(ratio([255, 255, 0], [0, 0, 255])), 8);
+    await b.reopen('#mark=ffffff,000000,777777,ffff00,0000ff');
+    await b.page.waitForFunction(() => document.querySelectorAll('#contrast tbody tr').length === 5);
+    const cells = await table();
+    // Row heads, then the five marks.
+    assert.equal(cells[0][2], '21:1 \u25cf', 'white on black');
+    assert.equal(cells[1][1], '21:1 \u25cf', 'black on white');
+    assert.equal(cells[2][1], '4.48:1 \u25cb', '#777 on white: past 3:1, not 4.5:1');
+    assert.equal(cells[3][5], '8:1 \u25cf', 'yellow against blue');
+    assert.equal(cells[0][1], '\u2014');
+    assert.equal(cells[2][0], '3. #777777');
+    // #777 against black: 0.23448 / 0.05 = 4.69:1.
+    assert.equal(cells[2][2], '4.69:1 \u25cf');
+    const reach = await b.page.$$eval('#contrast tbody tr:nth-child(3) td', (all) => all.map((c) => c.dataset.reach || ''));
+    assert.deepEqual(reach, ['3', '4.5', '', '3', '']);
+    // One mark: no table.
+    await b.reopen('#mark=ffffff');
+    await b.page.waitForFunction(() => document.querySelectorAll('#marked li').length === 1);
+    assert.equal(await b.page.$eval('#contrasts', (e) => e.hidden), true);
+});
+
+test('the marks and their contrasts saved as CSV', async () => {
+    await b.reopen('#mark=ff0000,ffff00,0000ff,777777');
+    await b.page.waitForFunction(() => document.querySelectorAll('#contrast tbody tr').length === 4);
+    const csv = await b.page.evaluate(() => new Promise((done) => {
+        HTMLAnchorElement.prototype.click = function () {
+            fetch(this.href).then((r) => r.text()).then((t) => done({ name: this.download, text: t }));
+        };
+        document.getElementById('save-contrast').click();
+    }));
+    assert.equal(csv.name, 'hslview-marks.csv');
+    const rows = csv.text.trimEnd().split('\r\n');
+    assert.equal(rows.length, 5);
+    assert.equal(rows[0], '"n","given","hex","hsl","HSL L %","L*","luminance","contrast with 1","contrast with 2",' +
+                          '"contrast with 3","contrast with 4"');
+    const red = [255, 0, 0], yellow = [255, 255, 0], blue = [0, 0, 255], grey = [0x77, 0x77, 0x77];
+    assert.equal(rows[2], `2,"#ffff00",#ffff00,"hsl(60 100% 50%)",50,97.1,0.9278,${twoPlaces(ratio(yellow, red))},1,8,` +
+                          `${twoPlaces(ratio(yellow, grey))}`);
+    assert.deepEqual(rows[4].split(',').slice(-4).map(Number), [red, yellow, blue, grey].map((c) => twoPlaces(ratio(grey, c))));
+});
+
+test('the readout gives the pointed pixel\'s contrast with the colour found', async () => {
+    // The prism cut at 50 % seen from above, red found; the section's
+    // grey centre pointed at, its bytes as drawn read from the picture.
+    await b.reopen('#tilt=0&prism&slice=50&hsl=0,100,50');
+    const c = await b.page.evaluate(() => window.hslview.place(0, 0, 0.5));
+    const said = await pointAt(c.x, c.y);
+    const rgb = await b.page.evaluate((x, y) => window.hslview.pixel(x, y).rgb, c.x, c.y);
+    assert.ok(said.endsWith(`The pixel\u2019s contrast with hsl(0 100% 50%): ${twoPlaces(ratio(rgb, [255, 0, 0]))}:1.`), said);
 });
