@@ -35,7 +35,7 @@
             part(e, 'where').textContent = p ? where(p) + ' at (' + p.x + ', ' + p.y + ')' : '';
             const rgb = colours.hslToRgb(e.h, e.s, e.l);
             e.y = perceived.luminance(rgb);
-            part(e, 'seen').textContent = perceived.seen(e.l, rgb);
+            part(e, 'seen').textContent = p ? perceived.words(e.h, e.s, e.l, viewer.view, p, rgb) : '';
             if (!p)
                 return;
             e.ring.style.left = ((p.x + 0.5) * 100 / width) + '%';

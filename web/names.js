@@ -167,6 +167,7 @@
         new ResizeObserver(layout).observe(canvas);
 
     window.hslviewNames = {
+        nameOf,
         shown: () => toggle.checked,
         show(on) {
             if (toggle.checked !== on) {

@@ -1,6 +1,7 @@
 // Colours as seen: the relative luminance Y of an sRGB colour, its CIE
-// lightness L* (D65 white, Y of white 1) and the WCAG 2 contrast ratio of
-// two colours. No state; the formulas are stated in docs/lenses.md.
+// lightness L* (D65 white, Y of white 1), the WCAG 2 contrast ratio of two
+// colours, and an HSL colour's hue and place in the solid in words. No
+// state; the formulas are stated in docs/lenses.md.
 (function () {
     'use strict';
 
@@ -30,5 +31,53 @@
             Math.round(y * 1000) / 1000;
     }
 
-    window.hslviewPerceived = { linear, luminance, lstar, contrast, ratioText, seen };
+    const eps = 1e-9;
+
+    // The hue of (h, s, l) in words: "white" and "black" at the ends,
+    // "grey" on the axis, else the hue names' own (names.js).
+    function hueWords(h, s, l) {
+        if (l > 1 - eps)
+            return 'white';
+        if (l < eps)
+            return 'black';
+        if (s < eps)
+            return 'grey';
+        return window.hslviewNames.nameOf(Math.round(((h % 360) + 360) % 360) % 360);
+    }
+
+    // Where (h, s, l) lies in view v, placed at p (viewer.place): on the
+    // section or the page cut, at an end, on the axis, on the rim at
+    // mid-height or the surface above or below it, on a page of the tree,
+    // or inside; in front or hidden behind.
+    function placeWords(h, s, l, v, p) {
+        const pct = Math.round(l * 100);
+        let where;
+        if (v.slice >= 0 && Math.abs(l - v.slice / 100) < eps)
+            where = 'on the section at lightness ' + v.slice + ' %';
+        else if (v.slice >= 0 && l > v.slice / 100)
+            where = 'cut away above the section at lightness ' + v.slice + ' %';
+        else if (v.hue >= 0 && p.on)
+            where = 'on the page of hue ' + v.hue + '\u00b0';
+        else if (l > 1 - eps || l < eps)
+            where = (l < eps ? 'at the bottom' : 'at the top') + (v.prism ? ' of the prism' : ' apex');
+        else if (s < eps)
+            where = 'on the grey axis at lightness ' + pct + ' %';
+        else if (s > 1 - eps && !v.tree)
+            where = Math.abs(l - 0.5) < eps ? 'on the rim at mid-height'
+                : 'on the ' + (v.prism ? 'side' : l > 0.5 ? 'upper surface' : 'lower surface') + ' at lightness ' +
+                  pct + ' %';
+        else
+            where = p.on ? 'on the page of hue ' + Math.round(h) + '\u00b0' : 'inside the solid';
+        if (!p.on)
+            return where + (s < eps ? ', inside the solid' : '');
+        return where + (p.hidden ? ', hidden behind the solid' : ', in front');
+    }
+
+    // The colour (h, s, l) in words, for the readout, a mark's line and
+    // what is said: its hue, where it lies, and how light it looks.
+    function words(h, s, l, v, p, rgb) {
+        return hueWords(h, s, l) + ', ' + placeWords(h, s, l, v, p) + '; ' + seen(l, rgb);
+    }
+
+    window.hslviewPerceived = { linear, luminance, lstar, contrast, ratioText, seen, hueWords, placeWords, words };
 })();

@@ -57,15 +57,16 @@
 
     let pointed = null;  // the pixel last read out
 
-    // How light the pointed colour is and looks, and the pixel's contrast
-    // with the colour found.
+    // The pointed colour's hue, where it lies and how light it is and
+    // looks, and the pixel's contrast with the colour found.
     function seen(x, y) {
         const p = viewer.pixel(x, y);
         const found = viewer.found.current();
         const { h, s, l } = p.hsl;
         const said = [];
         if (p.what === 'solid' || p.what === 'axis')
-            said.push(perceived.seen(l, window.hslviewColour.hslToRgb(h, s, l)) + '.');
+            said.push(perceived.words(h, s, l, viewer.view, viewer.place(h, s, l),
+                                      window.hslviewColour.hslToRgb(h, s, l)) + '.');
         if (found) {
             const k = perceived.contrast(perceived.luminance(p.rgb),
                                          perceived.luminance(window.hslviewColour.hslToRgb(found.h, found.s, found.l)));

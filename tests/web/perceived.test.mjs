@@ -1,7 +1,9 @@
 // Colours as seen, on the page: CIE L* and the relative luminance beside
 // HSL's L in the readout and the marks' lines, the list ordered by either,
 // the WCAG 2 contrast of every pair of marks and of the pointed pixel with
-// the colour found, saved as CSV.
+// the colour found, saved as CSV; the solid's words for a colour (its hue,
+// where it lies) in the readout, the lines and what is said politely once
+// a colour is found or marked, and never as the view turns.
 //
 // Worked: #777 (119 / 255) decodes to Y 0.18448, white is Y 1, black 0;
 // L* is 116 Y^(1/3) - 16: 100 for white, 0 for black, 50.05 for #777.
@@ -43,7 +45,8 @@ async function pointAt(x, y) {
 test('L* and the luminance beside HSL\'s L: worked colours in the lines and the readout', async () => {
     await b.reopen('#mark=ffffff,000000,777777,ffff00,0000ff');
     await b.page.waitForFunction(() => document.querySelectorAll('#marked li').length === 5);
-    const lines = await b.page.$$eval('#marked li .seen', (all) => all.map((e) => e.textContent));
+    // The lines' lightness, after their words (below).
+    const lines = await b.page.$$eval('#marked li .seen', (all) => all.map((e) => e.textContent.replace(/^.*; /, '')));
     assert.deepEqual(lines.slice(0, 3), ['HSL lightness 100 %, L* 100, luminance 1', 'HSL lightness 0 %, L* 0, luminance 0',
                                          'HSL lightness 47 %, L* 50, luminance 0.184']);
     // Yellow's Y 0.9278 is L* 97.1, blue's 0.0722 L* 32.3: both at 50 %.
@@ -52,7 +55,8 @@ test('L* and the luminance beside HSL\'s L: worked colours in the lines and the 
     // From above, the prism's white top.
     await b.reopen('#tilt=0&prism');
     const top = await b.page.evaluate(() => window.hslview.place(0, 0, 1));
-    assert.equal(await pointAt(top.x, top.y), 'HSL lightness 100 %, L* 100, luminance 1.');
+    assert.equal(await pointAt(top.x, top.y), 'white, at the top of the prism, in front; HSL lightness 100 %, L* 100, ' +
+                                              'luminance 1.');
 });
 
 test('the list ordered by HSL lightness and by L*', async () => {
@@ -125,4 +129,67 @@ test('the readout gives the pointed pixel\'s contrast with the colour found', as
     const said = await pointAt(c.x, c.y);
     const rgb = await b.page.evaluate((x, y) => window.hslview.pixel(x, y).rgb, c.x, c.y);
     assert.ok(said.endsWith(`The pixel\u2019s contrast with hsl(0 100% 50%): ${twoPlaces(ratio(rgb, [255, 0, 0]))}:1.`), said);
+});
+
+async function enter(colour) {
+    await b.page.$eval('#find', (e) => { e.value = ''; });
+    await b.page.type('#find', colour);
+    await b.page.keyboard.press('Enter');
+}
+
+test('the solid\'s words: on the axis, at an apex, on a face, inside, on the section', async () => {
+    await b.reopen('#hsl=0,0,100');
+    // Said once, when found: white at the pyramid's top apex, in view.
+    await b.page.waitForFunction(() => document.getElementById('said').textContent !== '');
+    assert.equal(await text('#said'), 'Found hsl(0 0% 100%): white, at the top apex, in front; HSL lightness 100 %, ' +
+                                      'L* 100, luminance 1.');
+    const cases = [
+        ['hsl(0 0% 50%)', 'grey, on the grey axis at lightness 50 %, inside the solid'],
+        // The bottom apex is on the outline seen from above, in view.
+        ['hsl(0 0% 0%)', 'black, at the bottom apex, in front'],
+        // Halfway up the near upper face; green on the far rim.
+        ['hsl(300 100% 75%)', 'magenta, on the upper surface at lightness 75 %, in front'],
+        ['hsl(120 100% 50%)', 'green, on the rim at mid-height, hidden behind the solid'],
+        // Between the twelve names: both.
+        ['hsl(15 50% 50%)', 'red\u2013orange, inside the solid'],
+    ];
+    for (const [colour, words] of cases) {
+        await enter(colour);
+        await b.page.waitForFunction((c) => document.getElementById('said').textContent.startsWith('Found ' + c + ':'),
+                                     {}, colour);
+        assert.ok((await text('#said')).startsWith(`Found ${colour}: ${words}; `), await text('#said'));
+    }
+    // The same words in the colour's line once marked.
+    await (await b.page.$('#mark-add')).click();
+    await b.page.waitForFunction(() => document.querySelectorAll('#marked li').length === 1);
+    assert.ok((await text('#marked li .seen')).startsWith('red\u2013orange, inside the solid; HSL lightness 50 %'));
+    // The prism cut at 50 %, seen from above: red on the section, and
+    // the readout's words at the section's grey centre.
+    await b.reopen('#tilt=0&prism&slice=50&hsl=0,100,50');
+    await b.page.waitForFunction(() => document.getElementById('said').textContent !== '');
+    assert.match(await text('#said'), /^Found hsl\(0 100% 50%\): red, on the section at lightness 50 %, in front; /);
+    const c = await b.page.evaluate(() => window.hslview.place(0, 0, 0.5));
+    assert.match(await pointAt(c.x, c.y), /^grey, on the section at lightness 50 %, in front; HSL lightness 50 %, L\* /);
+});
+
+test('said politely when found or marked, never as the view turns', async () => {
+    await b.reopen('#hsl=120,100,50');
+    await b.page.waitForFunction(() => document.getElementById('said').textContent !== '');
+    assert.equal(await b.page.$eval('#said', (e) => e.getAttribute('aria-live')), 'polite');
+    // The found colour's own line follows the view, unannounced.
+    assert.equal(await b.page.$eval('#found', (e) => e.getAttribute('aria-live')), 'off');
+    await b.page.evaluate(() => {
+        window.saidChanges = 0;
+        new MutationObserver((m) => { window.saidChanges += m.length; })
+            .observe(document.getElementById('said'), { childList: true, characterData: true, subtree: true });
+    });
+    await b.page.focus('#view');
+    const before = (await b.state()).frames;
+    await b.press(['left*20', 'up*5']);
+    await b.settle(25);
+    assert.ok((await b.state()).frames > before, 'frames drawn while turning');
+    assert.equal(await b.page.evaluate(() => window.saidChanges), 0, 'said while turning');
+    await (await b.page.$('#mark-add')).click();
+    await b.page.waitForFunction(() => window.saidChanges > 0);
+    assert.match(await text('#said'), /^Marked hsl\(120 100% 50%\): green, on the rim at mid-height, /);
 });
