@@ -2,18 +2,15 @@
 // ratio of every pair, each cell marked where it reaches 3:1 (large text,
 // parts of a control) and 4.5:1 (body text), built anew whenever the marks
 // change; and the marks with their lightness and contrasts saved as CSV.
-(function () {
-    'use strict';
-
-    const viewer = window.hslview;
-    const colours = window.hslviewColour;
-    const perceived = window.hslviewPerceived;
+'use strict';
+window.hslview.define('contrast', { needs: ['viewer', 'colour', 'marks', 'perceived'] },
+                      function ({ viewer, colour: colours, marks, perceived }) {
     const box = document.getElementById('contrasts');
     const table = document.getElementById('contrast');
 
     // The marks as colours: number, as given, sRGB bytes, luminance.
     function marked() {
-        return (viewer.marks ? viewer.marks.list() : []).map((m) => {
+        return marks.list().map((m) => {
             const rgb = colours.hslToRgb(m.h, m.s, m.l);
             return { ...m, rgb, y: perceived.luminance(rgb) };
         });
@@ -80,6 +77,6 @@
         setTimeout(() => URL.revokeObjectURL(link.href), 10000);
     });
 
-    document.addEventListener('hslview-marks', build);
-    viewer.contrast = { csv };
-})();
+    viewer.on('marks', build);
+    return { csv };
+});

@@ -2,10 +2,8 @@
 // as the grey of their perceived lightness, or as eyes without the long,
 // middle or short cones see them), chosen here and drawn by the viewer;
 // the image's dots go through the same lens (cloud.js).
-(function () {
-    'use strict';
-
-    const viewer = window.hslview;
+'use strict';
+window.hslview.define('lens', { needs: ['viewer'] }, function ({ viewer }) {
     const choice = document.getElementById('lens');
 
     choice.addEventListener('change', () => viewer.lens(choice.value));
@@ -19,4 +17,4 @@
 
     viewer.on('start', sync);
     viewer.on('frame', sync);
-})();
+});

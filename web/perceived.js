@@ -2,9 +2,8 @@
 // lightness L* (D65 white, Y of white 1), the WCAG 2 contrast ratio of two
 // colours, and an HSL colour's hue and place in the solid in words. No
 // state; the formulas are stated in docs/lenses.md.
-(function () {
-    'use strict';
-
+'use strict';
+window.hslview.define('perceived', { needs: ['names'] }, function ({ names }) {
     const linear = (c) => (c / 255 <= 0.04045 ? c / 255 / 12.92 : Math.pow((c / 255 + 0.055) / 1.055, 2.4));
 
     // Y of the colour [r, g, b] (bytes).
@@ -34,7 +33,7 @@
     const eps = 1e-9;
 
     // The hue of (h, s, l) in words: "white" and "black" at the ends,
-    // "grey" on the axis, else the hue names' own (names.js).
+    // "grey" on the axis, else the hue names' own.
     function hueWords(h, s, l) {
         if (l > 1 - eps)
             return 'white';
@@ -42,13 +41,15 @@
             return 'black';
         if (s < eps)
             return 'grey';
-        return window.hslviewNames.nameOf(Math.round(((h % 360) + 360) % 360) % 360);
+        return names.nameOf(Math.round(((h % 360) + 360) % 360) % 360);
     }
 
     // Where (h, s, l) lies in view v, placed at p (viewer.place): on the
-    // section or the page cut, at an end, on the axis, on the rim at
-    // mid-height or the surface above or below it, on a page of the tree,
-    // or inside; in front or hidden behind.
+    // section or cut away above it, on the hue page or off it, at an end,
+    // on the axis, on the rim at mid-height or the surface above or below
+    // it, on a page of the tree, or inside; then as the place is seen
+    // (p.state): in front, hidden behind the solid, or inside it, said
+    // for the axis only.
     function placeWords(h, s, l, v, p) {
         const pct = Math.round(l * 100);
         let where;
@@ -56,8 +57,8 @@
             where = 'on the section at lightness ' + v.slice + ' %';
         else if (v.slice >= 0 && l > v.slice / 100)
             where = 'cut away above the section at lightness ' + v.slice + ' %';
-        else if (v.hue >= 0 && p.on)
-            where = 'on the page of hue ' + v.hue + '\u00b0';
+        else if (v.hue >= 0)
+            where = (p.on ? 'on' : 'off') + ' the page of hue ' + v.hue + '\u00b0';
         else if (l > 1 - eps || l < eps)
             where = (l < eps ? 'at the bottom' : 'at the top') + (v.prism ? ' of the prism' : ' apex');
         else if (s < eps)
@@ -68,9 +69,9 @@
                   pct + ' %';
         else
             where = p.on ? 'on the page of hue ' + Math.round(h) + '\u00b0' : 'inside the solid';
-        if (!p.on)
+        if (p.state === 'inside')
             return where + (s < eps ? ', inside the solid' : '');
-        return where + (p.hidden ? ', hidden behind the solid' : ', in front');
+        return where + (p.state === 'hidden' ? ', hidden behind the solid' : ', in front');
     }
 
     // The colour (h, s, l) in words, for the readout, a mark's line and
@@ -79,5 +80,5 @@
         return hueWords(h, s, l) + ', ' + placeWords(h, s, l, v, p) + '; ' + seen(l, rgb);
     }
 
-    window.hslviewPerceived = { linear, luminance, lstar, contrast, ratioText, seen, hueWords, placeWords, words };
-})();
+    return { luminance, lstar, contrast, ratioText, words };
+});

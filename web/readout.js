@@ -1,16 +1,16 @@
 // The readout: what the pixel under the pointer shows, from the viewer's
 // record of the last frame: the sample of the solid (of its shell, a page,
 // a cap, the slice's section or the hue page) with its HSL colour and the
-// colour shown, or the axes, the text, the background.
-(function () {
-    'use strict';
-
-    const viewer = window.hslview;
-    const { hslText, hex } = window.hslviewColour;
+// colour shown, or the axes, the text, the background; and on a line of
+// its own the colour in words (perceived.js) and the pixel's contrast with
+// the colour found.
+'use strict';
+window.hslview.define('readout', { needs: ['viewer', 'colour', 'finder', 'perceived'] },
+                      function ({ viewer, colour, finder, perceived }) {
+    const { hslText, hslExact, hex, hslToRgb } = colour;
     const canvas = document.getElementById('view');
     const readout = document.getElementById('readout');
     const seenLine = document.getElementById('readout-seen');
-    const perceived = window.hslviewPerceived;
 
     // The canvas pixel under a pointer event, or null off the picture.
     function pixelAt(e) {
@@ -23,10 +23,14 @@
 
     const hueNames = ['red', 'yellow', 'green', 'cyan', 'blue', 'magenta'];
 
+    // The pixel's words, in whole numbers, and its title: the exact
+    // colour and the pixel, as the module has it.
     function describe(x, y) {
         const p = viewer.pixel(x, y);
         const colour = hex(...p.rgb);
-        const at = ' at (' + x + ', ' + y + ')';
+        readout.title = (p.what === 'solid' || p.what === 'axis' ? hslExact(p.hsl.h, p.hsl.s, p.hsl.l) + ' ' : '') +
+            'at pixel (' + x + ', ' + y + ')';
+        Object.assign(readout.dataset, { x, y });
         switch (p.what) {
         case 'solid': {
             let where;
@@ -40,18 +44,18 @@
                 where = 'page of hue ' + p.hsl.h + '\u00b0';
             else
                 where = (p.half === 0 ? 'white top' : 'black bottom') + ' cap';
-            return hslText(p.hsl.h, p.hsl.s, p.hsl.l) + ' shown as ' + colour + ' (' + where + ')' + at;
+            return hslText(p.hsl.h, p.hsl.s, p.hsl.l) + ' shown as ' + colour + ' (' + where + ')';
         }
         case 'axis':
-            return 'lightness axis, ' + hslText(0, 0, p.hsl.l) + ' shown as ' + colour + at;
+            return 'lightness axis, ' + hslText(0, 0, p.hsl.l) + ' shown as ' + colour;
         case 'label':
-            return 'axis label L, ' + colour + at;
+            return 'axis label L, ' + colour;
         case 'spoke':
-            return 'hue spoke toward ' + hueNames[p.corner] + ', ' + colour + at;
+            return 'hue spoke toward ' + hueNames[p.corner] + ', ' + colour;
         case 'text':
-            return 'text, ' + colour + at;
+            return 'text, ' + colour;
         default:
-            return 'background, ' + colour + at;
+            return 'background, ' + colour;
         }
     }
 
@@ -61,15 +65,14 @@
     // looks, and the pixel's contrast with the colour found.
     function seen(x, y) {
         const p = viewer.pixel(x, y);
-        const found = viewer.found.current();
+        const found = finder.current();
         const { h, s, l } = p.hsl;
         const said = [];
         if (p.what === 'solid' || p.what === 'axis')
-            said.push(perceived.words(h, s, l, viewer.view, viewer.place(h, s, l),
-                                      window.hslviewColour.hslToRgb(h, s, l)) + '.');
+            said.push(perceived.words(h, s, l, viewer.view, viewer.place(h, s, l), hslToRgb(h, s, l)) + '.');
         if (found) {
             const k = perceived.contrast(perceived.luminance(p.rgb),
-                                         perceived.luminance(window.hslviewColour.hslToRgb(found.h, found.s, found.l)));
+                                         perceived.luminance(hslToRgb(found.h, found.s, found.l)));
             said.push('The pixel\u2019s contrast with ' + found.given + ': ' + perceived.ratioText(k) + '.');
         }
         return said.join(' ');
@@ -96,4 +99,5 @@
     });
     canvas.addEventListener('pointermove', point);
     viewer.on('frame', show);
-})();
+    viewer.on('found', show);
+});

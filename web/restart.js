@@ -1,9 +1,7 @@
 // Restart: after the viewer stopped (ESC or Q), a button that starts it
 // anew in the default view.
-(function () {
-    'use strict';
-
-    const viewer = window.hslview;
+'use strict';
+window.hslview.define('restart', { needs: ['viewer'] }, function ({ viewer }) {
     const canvas = document.getElementById('view');
     const button = document.getElementById('restart');
 
@@ -17,4 +15,4 @@
         viewer.restart();
         canvas.focus();
     });
-})();
+});

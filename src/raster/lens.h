@@ -3,7 +3,7 @@
 // sRGB colour of three bytes, through its linear values.
 #pragma once
 
-#include "app/view.h"
+#include "frame/view.h"
 
 // The linear value of the sRGB byte c (0..255): c / 255 = e, then
 // e / 12.92 up to e = 0.04045, else ((e + 0.055) / 1.055) ^ 2.4. From a

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/picture.h"
+#include "frame/picture.h"
 #include "app/program.h"
 #include "harness.h"
 #include "plain.h"

@@ -141,22 +141,25 @@ test('the image\'s dots go through the lens', async () => {
     // One dot of each colour at its place: red, blue and green on the rim
     // of the section at 50 %, in view from above.
     const dots = [[0, 1, 0.5, [255, 0, 0]], [240, 1, 0.5, [0, 0, 255]], [120, 1, 0.5, [0, 255, 0]]];
-    const pixels = async () => b.page.evaluate((dots) => new Promise((done) => {
+    // Each dot's first pixel on the cloud's canvas, where the viewer
+    // places its colour.
+    const read = () => b.page.evaluate((dots) => {
+        const v = window.hslview, c = v.tool('cloud').canvas.getContext('2d');
+        return dots.map(([h, s, l]) => {
+            const p = v.place(h, s, l);
+            return Array.from(c.getImageData(p.x, p.y, 1, 1).data);
+        });
+    }, dots);
+    await b.page.evaluate((dots) => {
         const hsl = new Float64Array(dots.flatMap((d) => d.slice(0, 3)));
         const rgb = new Uint8Array(dots.flatMap((d) => d[3]));
-        window.hslview.cloud.set({ n: dots.length, hsl, rgb, counts: dots.map(() => 1) });
-        const c = window.hslview.cloud.canvas.getContext('2d');
-        done(window.hslview.cloud.placed().map((p) => Array.from(c.getImageData(p.x, p.y, 1, 1).data)));
-    }), dots);
-    assert.deepEqual(await pixels(), dots.map((d) => [...d[3], 255]));
+        window.hslview.tool('cloud').set({ n: dots.length, hsl, rgb, counts: dots.map(() => 1) });
+    }, dots);
+    assert.deepEqual(await read(), dots.map((d) => [...d[3], 255]));
     for (const lens of ['lightness', 'deuteranopia']) {
         await choose(lens);
         // Drawn again with the frame: read after it.
-        const got = await b.page.evaluate(() => {
-            const c = window.hslview.cloud.canvas.getContext('2d');
-            return window.hslview.cloud.placed().map((p) => Array.from(c.getImageData(p.x, p.y, 1, 1).data));
-        });
-        assert.deepEqual(got, dots.map((d) => [...through(lens, d[3]), 255]), lens);
+        assert.deepEqual(await read(), dots.map((d) => [...through(lens, d[3]), 255]), lens);
     }
 });
 

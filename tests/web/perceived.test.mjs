@@ -37,8 +37,10 @@ async function pointAt(x, y) {
         return { x: Math.ceil(r.left + x), y: Math.ceil(r.top + y) };
     }, x, y);
     await b.page.mouse.move(p.x, p.y);
-    await b.page.waitForFunction((x, y) => document.getElementById('readout').textContent.endsWith(`at (${x}, ${y})`),
-                                 {}, x, y);
+    await b.page.waitForFunction((x, y) => {
+        const r = document.getElementById('readout');
+        return r.dataset.x === String(x) && r.dataset.y === String(y);
+    }, {}, x, y);
     return text('#readout-seen');
 }
 
