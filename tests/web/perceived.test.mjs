@@ -174,6 +174,25 @@ test('the solid\'s words: on the axis, at an apex, on a face, inside, on the sec
     assert.match(await pointAt(c.x, c.y), /^grey, on the section at lightness 50 %, in front; HSL lightness 50 %, L\* /);
 });
 
+// Where a cut took the colour's place away, its words say it and how it
+// is seen, as its ring shows it: #ffcccc (hsl(0 100% 90%)) above the slice
+// at 50 % is in view from above, behind the solid under the slice from
+// below; #80c080, a green of saturation about a third, lies off the page of hue 0.
+test('the words for a colour whose place a cut took away: as its ring, in front or hidden', async () => {
+    for (const [tilt, seen] of [[75, 'in front'], [150, 'hidden behind the solid']]) {
+        await b.reopen(`#tilt=${tilt}&slice=50&mark=ffcccc`);
+        await b.page.waitForFunction(() => document.querySelector('#marked li .seen').textContent !== '');
+        assert.ok((await text('#marked li .seen')).startsWith(`red, cut away above the section at lightness 50 %, ${seen}; `),
+                  await text('#marked li .seen'));
+    }
+    await b.reopen('#hue=0&mark=80c080');
+    await b.page.waitForFunction(() => document.querySelector('#marked li .seen').textContent !== '');
+    const hidden = await b.page.$eval('#marks .mark', (e) => e.dataset.hidden === 'true');
+    assert.ok((await text('#marked li .seen')).startsWith('green, off the page of hue 0\u00b0, ' +
+                                                          (hidden ? 'hidden behind the solid; ' : 'in front; ')),
+              await text('#marked li .seen'));
+});
+
 test('said politely when found or marked, never as the view turns', async () => {
     await b.reopen('#hsl=120,100,50');
     await b.page.waitForFunction(() => document.getElementById('said').textContent !== '');
