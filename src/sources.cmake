@@ -15,6 +15,7 @@ set(hslcore_sources
   frame/view.cpp
   overlay/text.cpp
   raster/gline.cpp
+  raster/lens.cpp
   raster/rgb.cpp
   raster/zbuf.cpp
   solid/axes.cpp

@@ -30,14 +30,18 @@ static_assert(offsetof(constants, key_left) == 28 && offsetof(constants, max_dot
 
 // The view (web_view): the five modes (1 or 0), the two angles in whole
 // degrees, the slice's lightness in whole percent and the hue page's hue
-// in whole degrees (each -1 where there is none), the overlay text (1 or 0).
+// in whole degrees (each -1 where there is none), the overlay text (1 or 0),
+// the lens (0 colours, 1 perceived lightness, 2 protanopia, 3 deuteranopia,
+// 4 tritanopia: lens_kind's order).
 struct view_record {
     std::int32_t surface, prism, tree, axes, gamma;  // 0, 4, 8, 12, 16
     std::int32_t tilt, azimuth;                      // 20, 24
     std::int32_t slice, hue_page;                    // 28, 32
     std::int32_t text;                               // 36
+    std::int32_t lens;                               // 40
 };
-static_assert(offsetof(view_record, tilt) == 20 && offsetof(view_record, text) == 36 && sizeof(view_record) == 40,
+static_assert(offsetof(view_record, tilt) == 20 && offsetof(view_record, text) == 36 &&
+                  offsetof(view_record, lens) == 40 && sizeof(view_record) == 44,
               "the view as viewer.js reads it");
 
 // What a pixel of the last frame shows (web_pixel): what drew it (-1

@@ -13,6 +13,19 @@ window.hslview.define('cloud', { needs: ['viewer'] }, function ({ viewer }) {
     // of the last drawing.
     let dots = null, words = null, faint = null, shown = false, drawn = null, last = null;
     let image = null, pixels = null;
+    let lensed = null;  // the lens the dots' words are in
+
+    // Each dot's pixel word in view and hidden, its colour through the
+    // lens the solid is drawn through.
+    function colour() {
+        lensed = viewer.view && viewer.view.lens;
+        for (let i = 0; i < dots.n; ++i) {
+            const [r, g, b] = viewer.lensColour(Array.from(dots.rgb.subarray(3 * i, 3 * i + 3)), lensed);
+            const rgb = (b << 16) | (g << 8) | r;
+            words[i] = (0xff000000 | rgb) >>> 0;
+            faint[i] = ((dim << 24) | rgb) >>> 0;
+        }
+    }
 
     const under = (p, word) => {
         if (pixels[p] < 0xff000000)
@@ -25,6 +38,8 @@ window.hslview.define('cloud', { needs: ['viewer'] }, function ({ viewer }) {
         if (!shown)
             return;
         const t0 = performance.now();
+        if (lensed !== viewer.view.lens)
+            colour();
         const { width, height } = viewer.size;
         if (overlay.width !== width || overlay.height !== height || !image) {
             overlay.width = width;
@@ -76,11 +91,7 @@ window.hslview.define('cloud', { needs: ['viewer'] }, function ({ viewer }) {
         if (d) {
             words = new Uint32Array(d.n);
             faint = new Uint32Array(d.n);
-            for (let i = 0; i < d.n; ++i) {
-                const rgb = (d.rgb[3 * i + 2] << 16) | (d.rgb[3 * i + 1] << 8) | d.rgb[3 * i];
-                words[i] = (0xff000000 | rgb) >>> 0;
-                faint[i] = ((dim << 24) | rgb) >>> 0;
-            }
+            lensed = null;
         }
         draw();
     }

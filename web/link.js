@@ -40,9 +40,11 @@ window.hslview.define('link', { needs: ['viewer', 'colour', 'finder', 'names', '
     }
 
     // The web page's own parts of a link: embed (the page in a frame of
-    // another, embed.js) and text=off or text=on (the overlay text shown or
-    // not), each with the values it takes.
-    const ownParts = { embed: (value) => value === null, text: (value) => value === 'off' || value === 'on' };
+    // another, embed.js), text=off or text=on (the overlay text shown or
+    // not) and lens= one of the viewer's lenses, each with the values it
+    // takes.
+    const ownParts = { embed: (value) => value === null, text: (value) => value === 'off' || value === 'on',
+                       lens: (value) => viewer.lenses.includes(value) };
 
     // The fragment of view v, without its '#': what the picture shows.
     function fragment(v) {
@@ -56,6 +58,8 @@ window.hslview.define('link', { needs: ['viewer', 'colour', 'finder', 'names', '
             parts.push('hue=' + v.hue);
         if (v.text === false)
             parts.push('text=off');
+        if (v.lens && v.lens !== 'colours')
+            parts.push('lens=' + v.lens);
         return parts.join('&');
     }
 
@@ -100,7 +104,7 @@ window.hslview.define('link', { needs: ['viewer', 'colour', 'finder', 'names', '
     // why; and the names given more than once, with how often.
     function parse(hash) {
         const want = { tilt: defaults.tilt, azimuth: defaults.azimuth, modes: [], slice: -1, hue: -1, hsl: null,
-                       names: false, embed: false, text: true, marks: [] };
+                       names: false, embed: false, text: true, marks: [], lens: 'colours' };
         const ignored = [];
         const given = new Map();
         for (const part of hash.replace(/^#/, '').split('&')) {
@@ -142,6 +146,8 @@ window.hslview.define('link', { needs: ['viewer', 'colour', 'finder', 'names', '
             } else if (own(ownParts, name) && ownParts[name](value)) {
                 if (name === 'embed')
                     want.embed = true;
+                else if (name === 'lens')
+                    want.lens = value;
                 else
                     want.text = value === 'on';
             } else {
@@ -218,6 +224,8 @@ window.hslview.define('link', { needs: ['viewer', 'colour', 'finder', 'names', '
         names.show(want.names);
         if (want.text !== v.text)
             viewer.showText(want.text);
+        if (want.lens !== v.lens)
+            viewer.lens(want.lens);
         const note = noteOf(parsed);
         if (note)
             viewer.note(note);

@@ -185,7 +185,8 @@ EXPORT(web_size) int web_size()
 EXPORT(web_view) const abi::view_record* web_view()
 {
     const view& v = the_program.v;
-    the_module.view = {v.surface, v.prism, v.tree, v.axes, v.gamma, v.tilt, v.azimuth, v.slice, v.hue_page, v.text};
+    the_module.view = {v.surface, v.prism, v.tree, v.axes, v.gamma, v.tilt, v.azimuth, v.slice, v.hue_page, v.text,
+                       static_cast<std::int32_t>(v.lens)};
     return &the_module.view;
 }
 
@@ -199,6 +200,22 @@ EXPORT(web_cut) int web_cut(int slice, int hue)
 EXPORT(web_text) int web_text(int on)
 {
     return set_text(the_program, on != 0);
+}
+
+// The lens on the solid's drawn colours, as set_lens takes it: returns
+// whether the view changed.
+EXPORT(web_lens) int web_lens(int which)
+{
+    return set_lens(the_program, which);
+}
+
+// The sRGB colour rgb (0xRRGGBB) as lens which shows it (lens_colour), for
+// what the page draws over the picture in the solid's colours.
+EXPORT(web_lens_colour) int web_lens_colour(int which, int rgb)
+{
+    int r = rgb >> 16 & 0xff, g = rgb >> 8 & 0xff, b = rgb & 0xff;
+    lens_colour(which, &r, &g, &b);
+    return r << 16 | g << 8 | b;
 }
 
 // What pixel (x, y) of the last frame shows; returns where its record is.
@@ -262,3 +279,4 @@ EXPORT(web_outline_corners) const abi::corner_out* web_outline_corners()
 {
     return the_module.outline;
 }
+

@@ -2,16 +2,20 @@
 // by one, each with a numbered ring where it lies (dashed where hidden) and
 // a line with its swatch. A mark keeps its colour: choosing one finds a copy
 // (finder.js), which the sliders move. Replacing or clearing the marks says
-// how many and offers one Undo. Each change is told ('marks').
+// how many and offers one Undo. Each line gives the colour in words
+// (perceived.js); the lines can be ordered by HSL's lightness or by L*.
+// Each change is told ('marks', with the last mark added, if one was).
 'use strict';
-window.hslview.define('marks', { needs: ['viewer', 'colour', 'finder'], emits: ['marks'] },
-                      function ({ viewer, colour: colours, finder }, tell) {
+window.hslview.define('marks', { needs: ['viewer', 'colour', 'finder', 'perceived'], emits: ['marks'] },
+                      function ({ viewer, colour: colours, finder, perceived }, tell) {
     const $ = (id) => document.getElementById(id);
     const find = $('find'), rings = $('marks'), listed = $('marked'), said = $('marked-note'), undo = $('mark-undo');
+    const order = $('mark-order');
     // The most colours marked at once; a link marks as many.
     const maxMarks = 64;
 
-    // { given, h, s, l, alpha, held, ring, item, place (the last frame's) }
+    // { given, h, s, l, alpha, held, ring, item, place (the last frame's),
+    // y (its relative luminance) }
     const entries = [];
 
     const where = (p) => ({ inside: 'hidden inside the solid', hidden: 'hidden behind the solid' }[p.state] || 'in view');
@@ -35,6 +39,7 @@ window.hslview.define('marks', { needs: ['viewer', 'colour', 'finder'], emits: [
             const p = e.place = ready ? viewer.place(e.h, e.s, e.l) : null;
             e.ring.hidden = !p;
             part(e, 'where').textContent = p ? where(p) : '';
+            part(e, 'seen').textContent = p ? perceived.words(e.h, e.s, e.l, viewer.view, p, e.rgb) : '';
             if (!p)
                 return;
             e.ring.style.left = ((p.x + 0.5) * 100 / width) + '%';
@@ -42,11 +47,20 @@ window.hslview.define('marks', { needs: ['viewer', 'colour', 'finder'], emits: [
             e.ring.className = p.hidden ? 'mark behind' : 'mark';
             Object.assign(e.ring.dataset, { x: p.x, y: p.y, hidden: p.hidden });
         });
+        // The lines in the order chosen, the numbers as given; equal ones
+        // as given.
+        const by = { hsl: (e) => e.l, lstar: (e) => e.y }[order.value];
+        const lines = by ? entries.slice().sort((a, b) => by(a) - by(b)) : entries;
+        // Moved only when out of order, so that a line keeps the focus.
+        if (lines.some((e, i) => listed.children[i] !== e.item))
+            lines.forEach((e) => listed.appendChild(e.item));
     }
 
     function entryOf(given, c) {
         const e = { given, h: c.h, s: c.s, l: c.l, alpha: c.alpha, held: c.held, place: null,
                     ring: document.createElement('div'), item: document.createElement('li') };
+        e.rgb = colours.hslToRgb(e.h, e.s, e.l);
+        e.y = perceived.luminance(e.rgb);
         e.ring.className = 'mark';
         e.ring.appendChild(document.createElement('span'));
         rings.appendChild(e.ring);
@@ -55,7 +69,7 @@ window.hslview.define('marks', { needs: ['viewer', 'colour', 'finder'], emits: [
         const button = (name) => Object.assign(document.createElement('button'), { type: 'button', className: name });
         const choose = button('choose'), remove = button('remove');
         choose.title = 'Find this colour';
-        for (const name of ['number', 'swatch', 'given', 'hsl', 'where'])
+        for (const name of ['number', 'swatch', 'given', 'hsl', 'where', 'seen'])
             choose.appendChild(document.createElement('span')).className = name;
         remove.textContent = '\u00d7';
         e.item.append(choose, remove);
@@ -95,10 +109,10 @@ window.hslview.define('marks', { needs: ['viewer', 'colour', 'finder'], emits: [
         }
     }
 
-    function changed() {
+    function changed(added = null) {
         listed.hidden = entries.length === 0;
         show();
-        tell('marks');
+        tell('marks', added);
     }
 
     // The note; with an Undo, what it brings back.
@@ -138,7 +152,7 @@ window.hslview.define('marks', { needs: ['viewer', 'colour', 'finder'], emits: [
         say(notes.join(' '), error, keep);
         if (last)
             finder.set(last.h, last.s, last.l, last.given);
-        changed();
+        changed(last);
     }
 
     const colourCount = (n) => n + (n === 1 ? ' colour' : ' colours');
@@ -194,12 +208,14 @@ window.hslview.define('marks', { needs: ['viewer', 'colour', 'finder'], emits: [
     viewer.on('list', replace);
     viewer.on('found', show);
     viewer.on('frame', show);
+    order.addEventListener('change', show);
     listed.hidden = true;
 
     // For the link, the saved picture and whoever checks them.
     return {
         max: maxMarks, hexes, fromLink,
         list: () => entries.map((e, i) => ({ n: i + 1, given: e.given, hsl: colours.hslText(e.h, e.s, e.l),
-                                             place: e.place, where: e.place && where(e.place) })),
+                                             h: e.h, s: e.s, l: e.l, place: e.place,
+                                             where: e.place && where(e.place) })),
     };
 });

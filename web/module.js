@@ -47,32 +47,31 @@
     // The draft's corner and scale on the canvas (frames.js); null if none.
     let draftOn = null;
 
+    // The lenses on the solid's colours, by the module's numbers
+    // (abi::view_record's lens).
+    const lenses = Object.freeze(['colours', 'lightness', 'protanopia', 'deuteranopia', 'tritanopia']);
+
     // The view record, read from the module after every call that may
     // change it: the five modes (true or false), the two angles in whole
-    // degrees, and the cuts: the slice's lightness in whole percent and the
-    // hue page's hue in whole degrees, each -1 where there is none.
+    // degrees, the cuts: the slice's lightness in whole percent and the
+    // hue page's hue in whole degrees, each -1 where there is none; the
+    // text, and the lens by name.
     function readView() {
-        // abi::view_record: ten 32-bit integers.
-        const r = new Int32Array(memory.buffer, exports.web_view(), 10);
+        // abi::view_record: eleven 32-bit integers.
+        const r = new Int32Array(memory.buffer, exports.web_view(), 11);
         viewer.view = Object.freeze({ surface: r[0] !== 0, prism: r[1] !== 0, tree: r[2] !== 0, axes: r[3] !== 0,
                                       gamma: r[4] !== 0, tilt: r[5], azimuth: r[6], slice: r[7], hue: r[8],
-                                      text: r[9] !== 0 });
+                                      text: r[9] !== 0, lens: lenses[r[10]] || lenses[0] });
     }
 
-    // The view in words: the form, Solid or Tree, Surface or Wireframe,
-    // axes and gamma curve, the two angles, the cuts where there are, and
-    // the text when it is off.
-    function describe(v) {
-        const words = [v.prism ? 'Prism' : 'Pyramid', v.tree ? 'Tree' : 'Solid', v.surface ? 'Surface' : 'Wireframe',
-                       v.axes ? 'axes on' : 'axes off', v.gamma ? 'gamma curve on' : 'gamma curve off',
-                       `tilt ${v.tilt}\u00b0`, `azimuth ${v.azimuth}\u00b0`];
-        if (v.slice >= 0)
-            words.push(`slice at lightness ${v.slice}%`);
-        if (v.hue >= 0)
-            words.push(`page of hue ${v.hue}\u00b0`);
-        if (v.text === false)
-            words.push('text off');
-        return words.join(', ');
+    // The colour [r, g, b] (bytes) as the lens of that name, the view's if
+    // none is given, shows it: the module's, which draws the solid
+    // through it; the colour as it is before the module runs.
+    function lensColour(rgb, name = viewer.view && viewer.view.lens) {
+        if (!exports)
+            return rgb;
+        const c = exports.web_lens_colour(lenses.indexOf(name), (rgb[0] << 16) | (rgb[1] << 8) | rgb[2]);
+        return [(c >> 16) & 0xff, (c >> 8) & 0xff, c & 0xff];
     }
 
     const whatDrew = ['background', 'text', 'spoke', 'label', 'axis', 'solid'];
@@ -241,6 +240,7 @@
         compiled = new WebAssembly.Module(decode(wasm.base64));
         return {
             ...valuesOf(constantsOf(compiled)), readView, pixel, place, placeDots, outline, call, stop, load,
+            lenses, lensColour,
             get exports() { return exports; },
             get memory() { return memory; },
             get view() { return viewer.view; },

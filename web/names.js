@@ -153,6 +153,7 @@ window.hslview.define('names', { needs: ['viewer'], emits: ['names'] }, function
         new ResizeObserver(layout).observe(canvas);
 
     return {
+        nameOf,
         shown: () => toggle.checked,
         show(on) {
             if (toggle.checked !== on) {

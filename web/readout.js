@@ -1,12 +1,16 @@
 // The readout: what the pixel under the pointer shows, from the viewer's
 // record of the last frame: the sample of the solid (of its shell, a page,
 // a cap, the slice's section or the hue page) with its HSL colour and the
-// colour shown, or the axes, the text, the background.
+// colour shown, or the axes, the text, the background; and on a line of
+// its own the colour in words (perceived.js) and the pixel's contrast with
+// the colour found.
 'use strict';
-window.hslview.define('readout', { needs: ['viewer', 'colour'] }, function ({ viewer, colour }) {
-    const { hslText, hslExact, hex } = colour;
+window.hslview.define('readout', { needs: ['viewer', 'colour', 'finder', 'perceived'] },
+                      function ({ viewer, colour, finder, perceived }) {
+    const { hslText, hslExact, hex, hslToRgb } = colour;
     const canvas = document.getElementById('view');
     const readout = document.getElementById('readout');
+    const seenLine = document.getElementById('readout-seen');
 
     // The canvas pixel under a pointer event, or null off the picture.
     function pixelAt(e) {
@@ -57,9 +61,28 @@ window.hslview.define('readout', { needs: ['viewer', 'colour'] }, function ({ vi
 
     let pointed = null;  // the pixel last read out
 
+    // The pointed colour's hue, where it lies and how light it is and
+    // looks, and the pixel's contrast with the colour found.
+    function seen(x, y) {
+        const p = viewer.pixel(x, y);
+        const found = finder.current();
+        const { h, s, l } = p.hsl;
+        const said = [];
+        if (p.what === 'solid' || p.what === 'axis')
+            said.push(perceived.words(h, s, l, viewer.view, viewer.place(h, s, l), hslToRgb(h, s, l)) + '.');
+        if (found) {
+            const k = perceived.contrast(perceived.luminance(p.rgb),
+                                         perceived.luminance(hslToRgb(found.h, found.s, found.l)));
+            said.push('The pixel\u2019s contrast with ' + found.given + ': ' + perceived.ratioText(k) + '.');
+        }
+        return said.join(' ');
+    }
+
     function show() {
-        if (pointed && viewer.exports && viewer.frames > 0)
+        if (pointed && viewer.exports && viewer.frames > 0) {
             readout.textContent = describe(pointed.x, pointed.y);
+            seenLine.textContent = seen(pointed.x, pointed.y);
+        }
     }
 
     function point(e) {
@@ -76,4 +99,5 @@ window.hslview.define('readout', { needs: ['viewer', 'colour'] }, function ({ vi
     });
     canvas.addEventListener('pointermove', point);
     viewer.on('frame', show);
+    viewer.on('found', show);
 });

@@ -5,7 +5,11 @@ window.hslview.define('status', { needs: ['module', 'frames'] }, function ({ mod
     const canvas = document.getElementById('view');
     const status = document.getElementById('status');
 
-    // The view in words: form, modes, angles, cuts, text off.
+    // The lenses in words, but for the colours as they are.
+    const lensWords = { lightness: 'perceived lightness', protanopia: 'protanopia', deuteranopia: 'deuteranopia',
+                        tritanopia: 'tritanopia' };
+
+    // The view in words: form, modes, angles, cuts, text off, the lens.
     function describe(v) {
         const words = [v.prism ? 'Prism' : 'Pyramid', v.tree ? 'Tree' : 'Solid', v.surface ? 'Surface' : 'Wireframe',
                        v.axes ? 'axes on' : 'axes off', v.gamma ? 'gamma curve on' : 'gamma curve off',
@@ -16,6 +20,8 @@ window.hslview.define('status', { needs: ['module', 'frames'] }, function ({ mod
             words.push(`page of hue ${v.hue}\u00b0`);
         if (v.text === false)
             words.push('text off');
+        if (v.lens && v.lens !== 'colours')
+            words.push(lensWords[v.lens] + ' lens');
         return words.join(', ');
     }
 

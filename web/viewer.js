@@ -33,6 +33,17 @@ window.hslview.define('viewer', { needs: ['module', 'frames', 'status', 'input']
         frames.schedule();
     }
 
+    // The lens on the solid's colours by name (one of module.lenses);
+    // another name changes nothing. Returns whether the view changed.
+    function lens(name) {
+        if (module.stopped || !module.exports)
+            return false;
+        const changed = module.call(module.exports.web_lens, module.lenses.indexOf(name)) !== 0;
+        module.readView();
+        frames.schedule();
+        return changed;
+    }
+
     async function main() {
         const exports = await module.load();
         status.say('While the picture or a button has the focus, arrow keys turn the view and W, S, P, T, A, 1 and 0 switch modes, as the buttons do. ESC or Q stops the viewer.');
@@ -75,7 +86,7 @@ window.hslview.define('viewer', { needs: ['module', 'frames', 'status', 'input']
         key: input.key,
         press: (special, code) => input.press(special, typeof code === 'string' ? code.charCodeAt(0) : code,
                                               performance.now()),
-        on: window.hslview.on, cut, showText, restart,
+        on: window.hslview.on, cut, showText, lens, restart, lenses: module.lenses, lensColour: module.lensColour,
         resize: frames.resize, draft: frames.draft, whenSharp: frames.whenSharp,
         pixel: module.pixel, place: module.place, placeDots: module.placeDots, outline: module.outline,
         describe: () => status.describe(module.view), say: status.say, note: status.note,

@@ -1,9 +1,10 @@
-// The web page's cuts, text and picture sizes.
+// The web page's cuts, text, lens and picture sizes.
 #include "app/controls.h"
 
 #include <utility>
 
 #include "app/redraw.h"
+#include "raster/lens.h"
 
 bool set_cuts(program& app, int slice, int hue)
 {
@@ -26,6 +27,21 @@ bool set_text(program& app, bool on)
     if (changed)
         ask_frame();
     return changed;
+}
+
+bool set_lens(program& app, int which)
+{
+    if (which < 0 || which >= nlenses || static_cast<int>(app.v.lens) == which)
+        return false;
+    app.v.lens = static_cast<lens_kind>(which);
+    ask_frame();
+    return true;
+}
+
+void lens_colour(int which, int* r, int* g, int* bl)
+{
+    if (which >= 0 && which < nlenses)
+        through_lens(static_cast<lens_kind>(which), r, g, bl);
 }
 
 picture_sizes::picture_sizes()

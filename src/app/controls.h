@@ -1,6 +1,6 @@
-// The web page's own controls over the program: its cuts, its text, and the
-// size of its picture with the drafts drawn while the view moves. The
-// desktop program has none of them.
+// The web page's own controls over the program: its cuts, its text, its
+// lens, and the size of its picture with the drafts drawn while the view
+// moves. The desktop program has none of them.
 #pragma once
 
 #include "app/program.h"
@@ -19,6 +19,16 @@ bool set_cuts(program& app, int slice, int hue);
 // The overlay text on or off; asks for a frame if that changed and returns
 // whether it did.
 bool set_text(program& app, bool on);
+
+// The lens on the solid's drawn colours, by lens_kind's number (0 colours
+// .. nlenses - 1); another value changes nothing. Asks for a frame if the
+// lens changed and returns whether it did.
+bool set_lens(program& app, int which);
+
+// The colour (r, g, bl), each 0..255, as lens which (numbered as set_lens
+// takes it) shows it, in place, for what the page draws over the picture
+// in the solid's colours; another value leaves it as it is.
+void lens_colour(int which, int* r, int* g, int* bl);
 
 // The picture's size as the page last asked for it, and whether frames are
 // drafts meanwhile: the window's 800x600 picture, which the page enlarges

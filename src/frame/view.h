@@ -11,6 +11,12 @@ inline constexpr int max_azimuth = 359;  // azimuth: 0..359, wrapping
 inline constexpr int start_tilt = 75;
 inline constexpr int start_azimuth = 0;
 
+// The web page's lenses on the solid's drawn colours (raster/lens.h): the
+// colours as they are, the grey of their relative luminance, and the
+// colours as eyes without the long, the middle or the short cones see them.
+enum class lens_kind : unsigned char { colours, lightness, protanopia, deuteranopia, tritanopia };
+inline constexpr int nlenses = 5;
+
 struct view {
     bool surface = true;  // Surface (dense samples), else Wireframe
     bool prism = false;   // Prism, else Pyramid
@@ -27,6 +33,9 @@ struct view {
     // The web page's picture without its overlay text; always on on the
     // desktop.
     bool text = true;
+    // The web page's lens on the solid's colours; always colours on the
+    // desktop.
+    lens_kind lens = lens_kind::colours;
 
     int tilt = 0;     // whole degrees, 0..max_tilt
     int azimuth = 0;  // whole degrees, 0..max_azimuth

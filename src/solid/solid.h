@@ -3,6 +3,7 @@
 #pragma once
 
 #include "frame/frame.h"
+#include "raster/lens.h"
 #include "solid/sweep.h"
 
 // The operations of one part of the solid (the shell's faces, the pages,
@@ -71,10 +72,14 @@ inline constexpr int max_outline = 20;
 // returns their count.
 int outline_colours(const view& v, hsl_colour* out);
 
-// What any sample of the solid is, by its part's operations.
+// What any sample of the solid is, by its part's operations. Its colour is
+// the one the frame draws: its part's display colour, then through the
+// view's lens, if one is on.
 void sample_point(const view& v, const sample& p, double* a, double* b, double* c);
 inline void sample_colour(const view& v, const sample& p, int* r, int* g, int* bl)
 {
     ops(p.kind).colour(v, p, r, g, bl);
+    if (v.lens != lens_kind::colours)
+        through_lens(v.lens, r, g, bl);
 }
 void sample_hsl(const view& v, const sample& p, double* hue, double* sat, double* light);

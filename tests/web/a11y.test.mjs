@@ -37,6 +37,15 @@ test('axe-core finds no violation', async (t) => {
         await b.settle(5);
         assert.deepEqual(await violations(), []);
     });
+    await t.test('with a lens on, colours marked and their contrasts, a pixel read out', async () => {
+        await b.reopen('#lens=protanopia&mark=ff0000,777777,0000ff');
+        await b.page.waitForFunction(() => window.hslview.view.lens === 'protanopia' && !window.hslview.pending &&
+                                     document.querySelectorAll('#contrast tbody tr').length === 3);
+        const box = await b.page.$eval('#view', (e) => { const r = e.getBoundingClientRect(); return [r.left, r.top]; });
+        await b.page.mouse.move(box[0] + 400, box[1] + 300);
+        await b.page.waitForFunction(() => document.getElementById('readout-seen').textContent !== '');
+        assert.deepEqual(await violations(), []);
+    });
     await t.test('after q', async () => {
         await b.open();
         await b.press(['q']);

@@ -2,12 +2,14 @@
 // program's own start-up through softgl, the keys handed to its callbacks
 // as GLUT hands them over, one frame, and the image written as raw RGB
 // (3 bytes a pixel, rows top first) to OUT.
-//   web_frames OUT [--size=WxH] [--plain] [--slice=L] [--hue=H] [KEY...]
+//   web_frames OUT [--size=WxH] [--plain] [--slice=L] [--hue=H] [--lens=NAME] [KEY...]
 // --size draws the picture fitted into W x H pixels, as the page does
 // (default 800x600); --plain draws the frame by the plain procedure, every
 // sample plotted as it comes; --slice cuts the solid at lightness L (whole
 // percent) and --hue shows the page of hue H (whole degrees), as the
-// page's cuts do. A KEY is left, right, up or down for an
+// page's cuts do; --lens draws the solid's colours through the lens NAME
+// (colours, lightness, protanopia, deuteranopia or tritanopia), as the
+// page's lens does. A KEY is left, right, up or down for an
 // arrow, a single character for that character key, or xHH for the
 // character code HH; KEY*N is KEY N times.
 #include <cstdio>
@@ -25,7 +27,7 @@ namespace {
 
 [[noreturn]] void usage(const char* what)
 {
-    std::fprintf(stderr, "web_frames: %s\nusage: web_frames OUT [--size=WxH] [--plain] [--slice=L] [--hue=H] [KEY...]\n", what);
+    std::fprintf(stderr, "web_frames: %s\nusage: web_frames OUT [--size=WxH] [--plain] [--slice=L] [--hue=H] [--lens=NAME] [KEY...]\n", what);
     std::exit(2);
 }
 
@@ -44,6 +46,18 @@ void press(const std::string& key)
     if (key.size() == 3 && key[0] == 'x')
         return cb.keyboard(static_cast<unsigned char>(std::strtol(key.c_str() + 1, nullptr, 16)), 0, 0);
     usage(("unknown key " + key).c_str());
+}
+
+// The lens of that name, as the page's link names it; false if none.
+bool lens_named(const char* name, lens_kind* k)
+{
+    static const char* const names[nlenses] = {"colours", "lightness", "protanopia", "deuteranopia", "tritanopia"};
+    for (int i = 0; i < nlenses; ++i)
+        if (std::strcmp(name, names[i]) == 0) {
+            *k = static_cast<lens_kind>(i);
+            return true;
+        }
+    return false;
 }
 
 }  // namespace
@@ -69,6 +83,9 @@ int main(int argc, char** argv)
             the_program.v.slice = w;
         } else if (std::sscanf(argv[first], "--hue=%d%c", &h, &end) == 1 && h >= 0 && h <= max_azimuth) {
             the_program.v.hue_page = h;
+        } else if (std::strncmp(argv[first], "--lens=", 7) == 0) {
+            if (!lens_named(argv[first] + 7, &the_program.v.lens))
+                usage((std::string("unknown lens ") + (argv[first] + 7)).c_str());
         } else if (std::sscanf(argv[first], "--size=%dx%d%c", &w, &h, &end) == 2 && w > 0 && h > 0) {
             fit_program(the_program, w, h);
             softgl::set_size(w, h);

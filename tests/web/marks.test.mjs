@@ -39,7 +39,10 @@ const rings = () => b.page.$$eval('#marks .mark', (all) => {
                                Math.abs((r.top + r.bottom) / 2 - (view.top + (y + 0.5) * view.height / 600))) };
     });
 });
-const items = () => b.page.$$eval('#marked li .choose', (all) => all.map((e) => e.textContent));
+// A line's number, colour, hsl() and place; its words (perceived.test.mjs)
+// left out.
+const items = () => b.page.$$eval('#marked li .choose', (all) => all.map((e) =>
+    Array.from(e.querySelectorAll('span:not(.seen)'), (s) => s.textContent).join('')));
 
 function checkRings(got, want, what) {
     assert.equal(got.length, want.length, what);
