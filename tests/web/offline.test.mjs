@@ -96,6 +96,14 @@ test('served: the worker ready, its one cache holding exactly the build\'s files
             return e.name;
         }
     }), 'TypeError');
+    // The refusal is reported, and Firefox also reports it as an error of
+    // the page, after the call: both are waited for here, so that neither
+    // lands in the next test's record.
+    await b.page.waitForFunction(() => window.violations.length === 1, { timeout: 10000 });
+    assert.match(await b.page.evaluate(() => window.violations.join('\n')), /^require-trusted-types-for/);
+    if (!chromium && b.errors.length === 0)
+        await new Promise((done) => b.page.once('pageerror', done));
+    assert.ok(b.errors.every((e) => /require-trusted-types-for|injection sink/.test(e)), b.errors.join('\n'));
 }));
 
 test('offline and reloaded: every file from the worker, the start picture', () => served(async (server, dir) => {
