@@ -234,15 +234,17 @@ EXPORT(web_cut) int web_cut(int slice, int hue)
     return changed;
 }
 
-// The overlay text on (1) or off (0); asks for a frame if that changed and
-// returns whether it did.
+// The overlay text on (1) or off (0), the solid centred without it; asks
+// for a frame if that changed and returns whether it did.
 EXPORT(web_text) int web_text(int on)
 {
     view& v = the_program.v;
     const bool changed = v.text != (on != 0);
     v.text = on != 0;
-    if (changed)
+    if (changed) {
+        fit_program(the_program, the_program.p.width, the_program.p.height);
         ask_frame();
+    }
     return changed;
 }
 
