@@ -234,6 +234,24 @@ EXPORT(web_cut) int web_cut(int slice, int hue)
     return changed;
 }
 
+// The two angles at once, for the page's views: the tilt (0..max_tilt) and
+// the azimuth (0..max_azimuth) in whole degrees, set as the arrow keys set
+// them; a value out of range leaves its angle as it is. Asks for a frame if
+// the view changed; returns whether it did.
+EXPORT(web_angles) int web_angles(int tilt, int azimuth)
+{
+    view& v = the_program.v;
+    const view before = v;
+    if (tilt >= 0 && tilt <= max_tilt)
+        set_tilt(v, tilt);
+    if (azimuth >= 0 && azimuth <= max_azimuth)
+        set_azimuth(v, azimuth);
+    const bool changed = v.tilt != before.tilt || v.azimuth != before.azimuth;
+    if (changed)
+        ask_frame();
+    return changed;
+}
+
 // The overlay text on (1) or off (0), the solid centred without it; asks
 // for a frame if that changed and returns whether it did.
 EXPORT(web_text) int web_text(int on)

@@ -68,6 +68,7 @@
         on: (type, f) => listeners[type].push(f),
         restart: () => restart(),
         cut: (slice, hue) => cut(slice, hue),
+        turn: (tilt, azimuth) => turn(tilt, azimuth),
         describe: () => describe(viewer.view),
         say, note, pixel, place, placeDots, resize, draft, showText, whenSharp,
     };
@@ -425,6 +426,18 @@
         if (viewer.stopped || !exports)
             return false;
         const changed = call(exports.web_cut, slice, hue) !== 0;
+        readView();
+        schedule();
+        return changed;
+    }
+
+    // The view from tilt and azimuth (whole degrees), at once, in one frame;
+    // a value out of range leaves its angle as it is. Returns whether the
+    // view changed.
+    function turn(tilt, azimuth) {
+        if (viewer.stopped || !exports)
+            return false;
+        const changed = exports.web_angles(tilt, azimuth) !== 0;
         readView();
         schedule();
         return changed;

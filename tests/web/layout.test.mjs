@@ -31,7 +31,7 @@ test('the title, the canvas 1:1 and scaled down, the buttons', async () => {
 // The layout at a window's size: the canvas's box and pixels, the width of
 // the picture the module fits into it (800 f device pixels, f = min(width /
 // 800, height / 600, 5)), where the page and the column beside the picture
-// scroll, and every tool's box, also with the column scrolled to its end.
+// scroll, and every tool's box, also once scrolled into view.
 async function layoutAt(viewport) {
     await b.page.goto('about:blank');
     await b.page.setViewport(viewport);
@@ -53,12 +53,14 @@ async function layoutAt(viewport) {
         out.tools = tools.map((e) => [e.id || e.textContent.trim(), ...box(e)]);
         out.top = Object.fromEntries(tools.filter((e) => e.id).map((e) => [e.id, box(e)]));
         out.sideHeight = side.scrollHeight;
-        // The column at its end: the picture has not moved, the last tool
-        // is in view.
-        side.scrollTop = side.scrollHeight;
-        out.last = box(tools[tools.length - 1]);
-        out.viewAtEnd = box(c);
+        // Each tool scrolled into view: where it is then, and whether the
+        // picture has stayed where it was.
+        out.shown = tools.map((e) => {
+            e.scrollIntoView({ block: 'nearest', inline: 'nearest' });
+            return [e.id || e.textContent.trim(), ...box(e), box(c).join() === out.view.join()];
+        });
         side.scrollTop = 0;
+        scrollTo(0, 0);
         return out;
     });
 }
@@ -87,12 +89,14 @@ test('the picture\'s box fills the window: wide beside a column of tools, uprigh
                 // stays where it is while it does.
                 assert.equal(l.pageScrolls, false, `${name}: the page scrolls`);
                 assert.equal(l.scrolls, true, `${name}: the tools' column does not scroll on its own`);
-                assert.deepEqual(l.viewAtEnd, l.view, `${name}: the picture moved with the column`);
                 assert.ok(l.side[0] >= l.view[2], `${name}: the column is not beside the picture`);
                 // Every tool in the column, reached by scrolling it alone.
                 for (const [tool, ...r] of l.tools)
                     inside(`${name}: ${tool} in the column`, r, [l.side[0], l.side[1], W, l.side[1] + l.sideHeight]);
-                inside(`${name}: the last tool, the column scrolled to its end`, l.last, [l.side[0], 0, W, H]);
+                for (const [tool, left, top, right, bottom, stayed] of l.shown) {
+                    inside(`${name}: ${tool} scrolled into view`, [left, top, right, bottom], [l.side[0], 0, W, H]);
+                    assert.ok(stayed, `${name}: the picture moved when ${tool} was scrolled into view`);
+                }
                 // Unscrolled, the cuts and the colour's sliders are in view.
                 for (const id of ['slice-on', 'slice-level', 'page-on', 'page-hue', 'hue', 'saturation', 'lightness',
                                   'hue-number', 'saturation-number', 'lightness-number'])
