@@ -1,5 +1,5 @@
 // The link to the view: the address's fragment says the view
-// (#tilt=75&azimuth=0&prism...&slice=50&hue=210&hsl=210,80,40&names), a
+// (#tilt=75&azimuth=0&prism...&slice=50&hue=210&hsl=210,80,40&names&turn=30), a
 // link opened at load or on the open page is turned into the keys and cuts
 // that give its view, the colour found and the hue names, and the fragment
 // follows them as they change.
@@ -29,6 +29,7 @@
     // The colour found and the hue names, from their own tools.
     const finder = () => window.hslviewFinder;
     const names = () => window.hslviewNames;
+    const turner = () => window.hslviewTurn;
 
     // A number as the link writes it: at most three decimals.
     const num = (x) => String(Math.round(x * 1000) / 1000);
@@ -46,9 +47,12 @@
     }
 
     // The page's own parts of a link: embed (the page in a frame of another,
-    // embed.js) and text=off or text=on (the overlay text shown or not),
-    // each with the values it takes.
-    const pageParts = { embed: (value) => value === null, text: (value) => value === 'off' || value === 'on' };
+    // embed.js), text=off or text=on (the overlay text shown or not) and
+    // turn=N (turning by itself at N degrees a second, 20..60 in steps of
+    // 5), each with the values it takes.
+    const pageParts = { embed: (value) => value === null, text: (value) => value === 'off' || value === 'on',
+                        turn: (value) => /^\d+$/.test(value) && Number(value) >= 20 && Number(value) <= 60 &&
+                                         Number(value) % 5 === 0 };
 
     // The fragment of view v, without its '#': what the picture shows.
     function fragment(v) {
@@ -76,6 +80,8 @@
             parts.push('hsl=' + [c.h, c.s * 100, c.l * 100].map(num).join(','));
         if (names() && names().shown())
             parts.push('names');
+        if (turner() && turner().speed())
+            parts.push('turn=' + turner().speed());
         if (marked.length)
             parts.push('mark=' + marked.join(','));
         return parts.join('&');
@@ -107,7 +113,7 @@
     // why; and the names given more than once, with how often.
     function parse(hash) {
         const want = { tilt: defaults.tilt, azimuth: defaults.azimuth, modes: [], slice: -1, hue: -1, hsl: null,
-                       names: false, embed: false, text: true, marks: [] };
+                       names: false, embed: false, text: true, marks: [], turn: 0 };
         const ignored = [];
         const given = new Map();
         for (const part of hash.replace(/^#/, '').split('&')) {
@@ -149,6 +155,8 @@
             } else if (own(pageParts, name) && pageParts[name](value)) {
                 if (name === 'embed')
                     want.embed = true;
+                else if (name === 'turn')
+                    want.turn = Number(value);
                 else
                     want.text = value === 'on';
             } else {
@@ -213,6 +221,9 @@
             viewer.showText(want.text);
         if (viewer.marks)
             viewer.marks.fromLink(want.marks);
+        // Last: the keys above stop a turn.
+        if (turner())
+            turner().set(want.turn);
         const note = noteOf(parsed);
         if (note)
             viewer.note(note);
@@ -230,6 +241,8 @@
                 finder().on('change', follow);
             if (names())
                 names().on('change', follow);
+            if (turner())
+                turner().on('change', follow);
         }
     });
 
