@@ -90,3 +90,49 @@ test('face the page: the page of each hue flat across the picture, a band as wid
         });
     }
 });
+
+test('in full screen the keys and the views stand over the picture, rest hidden, come back at a key; ESC leaves it only',
+     async () => {
+    await b.page.goto('about:blank');
+    await b.open();
+    // Headless Firefox denies every request for full screen: there the
+    // browser's side is a stand-in that grants it.
+    if (b.name === 'firefox')
+        await b.page.evaluate(() => {
+            let element = null;
+            const changed = () => document.dispatchEvent(new Event('fullscreenchange'));
+            Object.defineProperty(document, 'fullscreenElement', { get: () => element, configurable: true });
+            Element.prototype.requestFullscreen = function () { element = this; changed(); return Promise.resolve(); };
+            document.exitFullscreen = () => { element = null; changed(); return Promise.resolve(); };
+        });
+    await b.click('#fullscreen');
+    await b.page.waitForFunction(() => document.fullscreenElement === document.getElementById('stage'),
+                                 { timeout: 10000 });
+    const row = () => b.page.evaluate(() => {
+        const stage = document.getElementById('stage'), bar = document.getElementById('screen-tools');
+        const all = [...document.querySelectorAll('#keys button, #views button')];
+        return { count: all.length, inside: all.every((e) => stage.contains(e) && e.getClientRects().length > 0),
+                 resting: bar.classList.contains('resting'), hidden: bar.hidden };
+    });
+    assert.deepEqual(await row(), { count: 16, inside: true, resting: false, hidden: false });
+    await b.click('#views button[data-view="above"]');
+    await b.page.waitForFunction(() => window.hslview.view.tilt === 0 && !window.hslview.pending);
+    // The pointer moves off the row onto the picture and rests there: the
+    // row fades; a key brings it back.
+    const middle = await b.centre('#view');
+    await b.page.mouse.move(middle.x, middle.y - 100, { steps: 3 });
+    await b.page.waitForFunction(() => document.getElementById('screen-tools').classList.contains('resting'),
+                                 { timeout: 10000 });
+    await b.page.focus('#view');
+    await b.press(['left']);
+    await b.page.waitForFunction(() => window.hslview.view.azimuth === 1);
+    assert.equal((await row()).resting, false, 'a key did not bring the row back');
+    // ESC leaves full screen, the viewer runs on, the buttons are back.
+    await b.press(['x1b']);
+    await b.page.waitForFunction(() => !document.fullscreenElement, { timeout: 10000 });
+    assert.equal((await b.state()).stopped, false, 'ESC in full screen stopped the viewer');
+    assert.deepEqual(await b.page.evaluate(() => [document.getElementById('keys').nextElementSibling.id,
+                                                  document.getElementById('views').nextElementSibling.id,
+                                                  document.getElementById('screen-tools').hidden]),
+                     ['cuts', 'more', true]);
+});
