@@ -1,8 +1,6 @@
-// Restart: after the viewer stopped (ESC or Q), a button that starts it
-// again as it was, the view, its cuts and the text over the picture (the
-// colour found, the marks and the image's colours stay with their own
-// tools through a restart), and one that starts it anew in the default
-// view.
+// Restart after the viewer stopped (ESC or Q): as it was (the view, its
+// cuts and text; the colour found, marks and image stay with their tools),
+// or anew in the default view.
 (function () {
     'use strict';
 
@@ -10,21 +8,13 @@
     const canvas = document.getElementById('view');
     const button = document.getElementById('restart');
     const anew = document.getElementById('restart-default');
+    let stoppedIn = null, bringBack = null;
 
-    // The view when the viewer stopped, and the view a restart is to bring
-    // back (null for the default view).
-    let stoppedIn = null;
-    let bringBack = null;
+    // Each mode, and its keys on and off (P, T, A switch theirs).
+    const modes = [[(v) => v.prism, 'p', 'p'], [(v) => v.tree, 't', 't'], [(v) => v.axes, 'a', 'a'],
+                   [(v) => !v.surface, 'w', 's'], [(v) => v.gamma, '1', '0']];
 
-    // The keys that set each mode of view v, as the viewer takes them:
-    // P, T and A switch theirs, W and S, 1 and 0 set theirs.
-    const modes = [
-        [(v) => v.prism, 'p', 'p'], [(v) => v.tree, 't', 't'], [(v) => v.axes, 'a', 'a'],
-        [(v) => !v.surface, 'w', 's'], [(v) => v.gamma, '1', '0'],
-    ];
-
-    // The view v brought back, before the new viewer's first frame: its
-    // modes by keys, its angles, cuts and text by the facade's calls.
+    // View v again before the new viewer's first frame.
     function restore(v) {
         for (const [on, set, unset] of modes)
             if (on(viewer.view) !== on(v))
@@ -41,7 +31,6 @@
         button.hidden = anew.hidden = false;
         button.focus();
     });
-
     viewer.on('start', () => {
         const v = bringBack;
         bringBack = null;
@@ -55,7 +44,6 @@
         viewer.restart();
         canvas.focus();
     }
-
     button.addEventListener('click', () => start(stoppedIn));
     anew.addEventListener('click', () => start(null));
 })();

@@ -1,24 +1,21 @@
-// Full screen keeps the tools at hand: while the picture fills the screen,
-// the key buttons and the views stand in a compact row over its foot,
-// hidden once the pointer has rested a while and shown again by a move, a
-// tap or a key. Leaving full screen puts them back in their places.
+// Full screen keeps the tools at hand: there the key buttons and the views
+// stand in a row over the picture's foot, faded once the pointer rests off
+// it, shown again at a move, a tap or a key; back in place after.
 (function () {
     'use strict';
 
     const stage = document.getElementById('stage');
-    const moved = [document.getElementById('keys'), document.getElementById('views')];
-    // Where each stood: its parent and the node after it.
-    const homes = moved.map((e) => ({ e, parent: e.parentNode, next: e.nextSibling }));
-
+    const homes = ['keys', 'views'].map((id) => {
+        const e = document.getElementById(id);
+        return { e, parent: e.parentNode, next: e.nextSibling };
+    });
     const bar = document.createElement('div');
     bar.id = 'screen-tools';
     bar.hidden = true;
     stage.appendChild(bar);
 
-    // How long the pointer rests before the row hides, in ms.
-    const rest = 2500;
-    let timer = 0;
-    let over = false;  // whether the pointer is over the row
+    const rest = 2500;  // ms
+    let timer = 0, over = false;
 
     function show() {
         if (bar.hidden)
@@ -29,21 +26,16 @@
     }
 
     document.addEventListener('fullscreenchange', () => {
-        if (document.fullscreenElement === stage) {
-            for (const { e } of homes)
-                bar.appendChild(e);
-            bar.hidden = false;
-            show();
-        } else if (!bar.hidden) {
-            clearTimeout(timer);
-            timer = 0;
-            bar.hidden = true;
-            bar.classList.remove('resting');
-            for (const { e, parent, next } of homes)
-                parent.insertBefore(e, next);
-        }
+        const on = document.fullscreenElement === stage;
+        if (on === !bar.hidden)
+            return;
+        clearTimeout(timer);
+        bar.hidden = !on;
+        bar.classList.remove('resting');
+        for (const { e, parent, next } of homes)
+            on ? bar.appendChild(e) : parent.insertBefore(e, next);
+        show();
     });
-
     stage.addEventListener('pointermove', show);
     stage.addEventListener('pointerdown', show, true);
     document.addEventListener('keydown', show, true);

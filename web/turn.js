@@ -1,47 +1,33 @@
-// Turning by itself: the azimuth turns steadily at a chosen speed, whole
-// degrees a step as the left arrow key turns it (so that the pictures are
-// the keys' own, drafts at large sizes included), until any key, a drag or
-// a button stops it. Stopped, it asks for no frame at all; while the page is
-// hidden it pauses. window.hslviewTurn is its setting for the link and its
-// clock, which a test may replace to count frames instead of time.
+// Turning by itself: the azimuth turns at a chosen speed, as many left
+// arrow keys as whole degrees are due (the keys' own pictures, drafts at
+// large sizes too), until a key, a drag or a button; stopped, it asks for
+// no frame; hidden, it pauses. window.hslviewTurn is its setting for the
+// link and its clock, which a test may replace to count frames, not time.
 (function () {
     'use strict';
 
     const viewer = window.hslview;
     const box = document.getElementById('turn-on');
-    const speedInput = document.getElementById('turn-speed');
+    const choice = document.getElementById('turn-speed');
     const canvas = document.getElementById('view');
+    const slowest = 20, fastest = 60, every = 5;  // degrees a second
 
-    // The speeds, degrees a second, as the choice offers them.
-    const slowest = 20, fastest = 60, every = 5;
-
-    // The clock: the time in milliseconds, and a call at the next animation
-    // frame, which cancel takes back.
     const turn = {
-        clock: {
-            now: () => performance.now(),
-            next: (f) => requestAnimationFrame(f),
-            cancel: (id) => cancelAnimationFrame(id),
-        },
+        clock: { now: () => performance.now(), next: (f) => requestAnimationFrame(f),
+                 cancel: (id) => cancelAnimationFrame(id) },
     };
-
-    let speed = 0;       // degrees a second while turning, 0 when stopped
-    let request = 0;     // the pending call of the clock, 0 if none
-    let from = 0;        // when the degrees counted since began
-    let done = 0;        // degrees turned since then
-    let sending = false; // whether the keys the viewer takes are this one's
+    let speed = 0;      // degrees a second, 0 when stopped
+    let request = 0;    // the clock's pending call, 0 if none
+    let from = 0, done = 0;  // when the count began, degrees turned since
+    let sending = false;     // whether the viewer's key is this one's
     const listeners = [];
-
-    const changed = () => listeners.forEach((f) => f());
 
     function step() {
         request = 0;
-        if (!speed || viewer.stopped)
-            return;
         const due = Math.floor(speed * (turn.clock.now() - from) / 1000);
         sending = true;
         try {
-            for (; done < due && speed; ++done)
+            for (; done < due && speed && !viewer.stopped; ++done)
                 viewer.press(true, viewer.codes.left);
         } finally {
             sending = false;
@@ -50,69 +36,48 @@
             request = turn.clock.next(step);
     }
 
-    // Counts the degrees anew from now, if turning and shown.
+    // The count begun anew from now, if turning and shown.
     function resume() {
         if (request)
             turn.clock.cancel(request);
         request = 0;
-        if (!speed || viewer.stopped || document.hidden)
-            return;
-        from = turn.clock.now();
-        done = 0;
-        request = turn.clock.next(step);
+        if (speed && !viewer.stopped && !document.hidden) {
+            from = turn.clock.now();
+            done = 0;
+            request = turn.clock.next(step);
+        }
     }
 
-    // Turning at rate degrees a second (slowest..fastest in steps of every;
-    // others are brought to the nearest), or stopped for 0.
+    // Turning at rate degrees a second (the nearest offered), 0 stopped.
     function set(rate) {
         const was = speed;
         speed = rate > 0 ? Math.min(fastest, Math.max(slowest, every * Math.round(rate / every))) : 0;
         box.checked = speed > 0;
         if (speed)
-            speedInput.value = String(speed);
+            choice.value = String(speed);
         if (speed !== was) {
             resume();
-            changed();
+            listeners.forEach((f) => f());
         }
     }
+    const stop = () => set(0);
 
-    function stop() {
-        if (speed)
-            set(0);
-    }
+    box.addEventListener('change', () => set(box.checked ? Number(choice.value) : 0));
+    choice.addEventListener('change', () => { if (speed) set(Number(choice.value)); });
 
-    box.addEventListener('change', () => set(box.checked ? Number(speedInput.value) || slowest : 0));
-    speedInput.addEventListener('change', () => {
-        if (speed)
-            set(Number(speedInput.value));
-    });
-
-    // Any key, drag or button stops it: the viewer's keys that are not its
-    // own, and, before the page's handlers see them, keys pressed and
-    // pointers pressed on the picture or a button anywhere but on its own
-    // controls.
-    const own = (target) => target === box || target === speedInput;
+    // Any key, drag or button stops it, but for its own controls.
+    const button = (e) => e.target instanceof Element && e.target.closest('button');
     viewer.on('key', () => { if (!sending) stop(); });
-    document.addEventListener('keydown', (e) => { if (!own(e.target)) stop(); }, true);
-    document.addEventListener('pointerdown', (e) => {
-        if (e.target === canvas || (e.target instanceof Element && e.target.closest('button')))
-            stop();
-    }, true);
-    document.addEventListener('click', (e) => {
-        if (e.target instanceof Element && e.target.closest('button'))
-            stop();
-    }, true);
+    document.addEventListener('keydown', (e) => { if (e.target !== box && e.target !== choice) stop(); }, true);
+    document.addEventListener('pointerdown', (e) => { if (e.target === canvas || button(e)) stop(); }, true);
+    document.addEventListener('click', (e) => { if (button(e)) stop(); }, true);
     document.addEventListener('visibilitychange', resume);
     viewer.on('stop', () => {
         stop();
-        box.disabled = speedInput.disabled = true;
+        box.disabled = choice.disabled = true;
     });
-    viewer.on('start', () => { box.disabled = speedInput.disabled = false; });
+    viewer.on('start', () => { box.disabled = choice.disabled = false; });
 
-    // For the link: the speed while turning (0 when stopped), a new one, and
-    // a call at every change of it.
-    turn.speed = () => speed;
-    turn.set = set;
-    turn.on = (type, f) => { if (type === 'change') listeners.push(f); };
+    Object.assign(turn, { speed: () => speed, set, on: (type, f) => type === 'change' && listeners.push(f) });
     window.hslviewTurn = turn;
 })();

@@ -129,10 +129,11 @@ test('in full screen the keys and the views stand over the picture, rest hidden,
     assert.equal((await row()).resting, false, 'a key did not bring the row back');
     // ESC leaves full screen, the viewer runs on, the buttons are back.
     await b.press(['x1b']);
-    await b.page.waitForFunction(() => !document.fullscreenElement, { timeout: 10000 });
+    // Left, and the page has heard of it.
+    await b.page.waitForFunction(() => !document.fullscreenElement && document.getElementById('screen-tools').hidden,
+                                 { timeout: 10000 });
     assert.equal((await b.state()).stopped, false, 'ESC in full screen stopped the viewer');
     assert.deepEqual(await b.page.evaluate(() => [document.getElementById('keys').nextElementSibling.id,
-                                                  document.getElementById('views').nextElementSibling.id,
-                                                  document.getElementById('screen-tools').hidden]),
-                     ['cuts', 'more', true]);
+                                                  document.getElementById('views').nextElementSibling.id]),
+                     ['cuts', 'more']);
 });
