@@ -106,8 +106,9 @@ test('in full screen the keys and the views stand over the picture, rest hidden,
             document.exitFullscreen = () => { element = null; changed(); return Promise.resolve(); };
         });
     await b.click('#fullscreen');
-    await b.page.waitForFunction(() => document.fullscreenElement === document.getElementById('stage'),
-                                 { timeout: 10000 });
+    // In full screen, and the page has heard of it.
+    await b.page.waitForFunction(() => document.fullscreenElement === document.getElementById('stage') &&
+                                 !document.getElementById('screen-tools').hidden, { timeout: 10000 });
     const row = () => b.page.evaluate(() => {
         const stage = document.getElementById('stage'), bar = document.getElementById('screen-tools');
         const all = [...document.querySelectorAll('#keys button, #views button')];
