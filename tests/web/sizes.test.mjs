@@ -205,7 +205,9 @@ test('full screen: the picture alone at the screen\'s size, keys work there, ESC
             };
         });
     await b.click('#fullscreen');
-    await b.page.waitForFunction(() => document.fullscreenElement === document.getElementById('stage'),
+    // The page has heard of it when its button is pressed.
+    await b.page.waitForFunction(() => document.fullscreenElement === document.getElementById('stage') &&
+                                 document.getElementById('fullscreen').getAttribute('aria-pressed') === 'true',
                                  { timeout: 10000 });
     assert.equal(await b.page.$eval('#fullscreen', (e) => e.textContent), 'Leave full screen');
     if (real) {
@@ -219,7 +221,9 @@ test('full screen: the picture alone at the screen\'s size, keys work there, ESC
     }
     assert.equal(await b.page.evaluate(() => window.hslview.view.azimuth), 1);
     await b.press(['x1b']);
-    await b.page.waitForFunction(() => !document.fullscreenElement, { timeout: 10000 });
+    await b.page.waitForFunction(() => !document.fullscreenElement &&
+                                 document.getElementById('fullscreen').getAttribute('aria-pressed') === 'false',
+                                 { timeout: 10000 });
     if (!real)
         assert.equal(await b.page.evaluate(() => window.exits), 1);
     assert.equal(await b.page.$eval('#fullscreen', (e) => e.textContent), 'Full screen');
