@@ -5,10 +5,10 @@
 // web page's larger canvases.
 #include <benchmark/benchmark.h>
 
-#include "app/view.h"
+#include "frame/view.h"
 #include "plain.h"
 #include "app/display.h"
-#include "app/picture.h"
+#include "frame/picture.h"
 #include "app/program.h"
 
 namespace {
@@ -65,7 +65,7 @@ void fitted(benchmark::State& state, const form& f, int width, int height)
 
 constexpr struct {
     int width, height;
-} sizes[] = {{800, 600}, {1600, 1200}, {1920, 1080}};
+} sizes[] = {{800, 600}, {1600, 1200}, {1920, 1080}, {2880, 1800}};
 
 const int registered = [] {
     for (const auto& size : sizes)

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/view.h"
+#include "frame/view.h"
 #include "app/window.h"
 #include "glcalls.h"
 #include "softgl/softgl.h"

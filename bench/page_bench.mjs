@@ -17,9 +17,17 @@
 // turned back and forth as under a held key: its own cost per frame
 // (placing the dots, drawing them, both) and the frame's parts with it.
 //
+// Then, at the larger sizes, the heaviest view turned by the page's own
+// held arrow button and by a key repeating every 33 ms, for three seconds
+// each: the pictures a second the canvas shows while the turns repeat, the
+// sharp ones among them, the median time between turns, and the time from
+// the last turn to the sharp picture on the canvas.
+//
 // Prints the medians in ms as CSV lines page/BROWSER/VIEW/WAY/PART,MEDIAN,
-// size/BROWSER/WxH/VIEW/PART,MEDIAN (PART frame, total, sharp) and the
-// turning rate in pictures a second as turning/BROWSER/WxH/VIEW/rate,RATE.
+// size/BROWSER/WxH/VIEW/PART,MEDIAN (PART frame, total, sharp), the
+// turning rate in pictures a second as turning/BROWSER/WxH/VIEW/rate,RATE
+// and the holds as hold/BROWSER/WxH/VIEW/WAY/PART,VALUE (WAY button or
+// key; PART rate, sharp, gap, last).
 //   node bench/page_bench.mjs PAGE_DIR [FRAMES]
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -65,8 +73,8 @@ function cloudImage() {
     }
     c.putImageData(image, 0, 0);
     return new Promise((done) => canvas.toBlob(done, 'image/png'))
-        .then((blob) => window.hslview.image.read(new File([blob], 'cloud.png', { type: 'image/png' })))
-        .then(() => window.hslview.image.current.dots);
+        .then((blob) => window.hslview.tool('image').read(new File([blob], 'cloud.png', { type: 'image/png' })))
+        .then(() => window.hslview.tool('image').current.dots);
 }
 
 // Frames back to back, as held() turns them, with the cloud's own times.
@@ -78,8 +86,9 @@ function heldCloud(count, parts) {
         const key = () => target.dispatchEvent(new KeyboardEvent('keydown',
             { key: i % 2 ? 'ArrowRight' : 'ArrowLeft', bubbles: true }));
         const step = () => {
+            const c = s.tool('cloud').last;
             if (i > 0)
-                out.push([...parts.map((p) => s.last[p]), s.cloud.last.place, s.cloud.last.draw, s.cloud.last.total]);
+                out.push([...parts.map((p) => s.last[p]), c.place, c.draw, c.total]);
             if (++i > count)
                 return done(out);
             key();
@@ -102,9 +111,16 @@ function medians(rows) {
 // pixels at one device pixel each. Per size, the sharp frame (each key's
 // sharp picture once its drafts are over: the module's frame and all of it
 // to the canvas) and the time from a key to its sharp picture on the
-// canvas; for the largest, turning with a held key: the pictures a second
-// the canvas shows, drafts while it turns.
-const SIZES = [[800, 600], [1600, 1200], [1920, 1080]];
+// canvas, with each key sent once the one before is sharp (sharp) and
+// after a rest (rested); at 1920x1080, turning with a key in every
+// animation frame: the pictures a second the canvas shows, drafts while it
+// turns.
+const SIZES = [[800, 600], [1600, 1200], [1920, 1080], [2880, 1800]];
+const HOLD_SIZES = ['1600x1200', '1920x1080', '2880x1800'];
+const HOLD_MS = 3000;
+// Keys one at a time at each size: after a warm-up, each sent once the one
+// before is sharp, and then a few each after a rest of REST_MS.
+const SIZE_WARMUP = 8, SIZE_KEYS = 15, RESTED_KEYS = 5, REST_MS = 1100;
 
 // The canvas's box at width x height; resolves once the canvas shows the
 // sharp picture at that size.
@@ -125,10 +141,10 @@ function boxed(width, height) {
     });
 }
 
-// One key, then the time until the canvas shows its sharp picture, and that
-// frame's parts.
-function keyToSharp(i) {
-    return new Promise((done) => {
+// One key rest ms after the call, then the time until the canvas shows its
+// sharp picture, and that frame's parts.
+function keyToSharp(i, rest) {
+    return new Promise((done) => setTimeout(() => {
         const s = window.hslview, t0 = performance.now();
         document.getElementById('view').dispatchEvent(new KeyboardEvent('keydown',
             { key: i % 2 ? 'ArrowRight' : 'ArrowLeft', bubbles: true }));
@@ -139,7 +155,7 @@ function keyToSharp(i) {
                 setTimeout(check, 1);
         };
         setTimeout(check, 1);
-    });
+    }, rest));
 }
 
 // A held key: the next key in the animation frame after each, count
@@ -160,6 +176,43 @@ function turning(count) {
         };
         step();
     });
+}
+
+// From now on every turn and every frame noted, with the page's time and,
+// for a frame, whether it is sharp.
+function noteHold() {
+    const s = window.hslview, log = { keys: [], frames: [] };
+    window.holdLog = log;
+    s.on('key', () => log.keys.push(performance.now()));
+    s.on('frame', () => log.frames.push({ t: performance.now(), sharp: s.sharp }));
+}
+
+// A key repeating every 33 ms for ms, as a held key repeats, sent to the
+// picture; resolves once it has stopped.
+function repeatKey(ms) {
+    return new Promise((done) => {
+        const c = document.getElementById('view');
+        const send = () => c.dispatchEvent(new KeyboardEvent('keydown', { key: 'ArrowLeft', bubbles: true, repeat: true }));
+        send();
+        const timer = setInterval(send, 33);
+        setTimeout(() => { clearInterval(timer); done(); }, ms);
+    });
+}
+
+// What the noted hold gave, once the canvas shows the sharp picture: from
+// the second turn (the first repeat) to the last, pictures a second and
+// the sharp ones among them, the median time between turns; the time from
+// the last turn to the sharp picture.
+function heldResult() {
+    return new Promise((done) => window.hslview.whenSharp(() => {
+        const { keys, frames } = window.holdLog;
+        const first = keys[1], last = keys[keys.length - 1];
+        const during = frames.filter((f) => f.t > first && f.t <= last);
+        const gaps = keys.slice(2).map((t, i) => t - keys[i + 1]).sort((a, b) => a - b);
+        const sharpAfter = frames.filter((f) => f.t > last && f.sharp)[0];
+        done({ rate: during.length * 1000 / (last - first), sharp: during.filter((f) => f.sharp).length,
+               gap: gaps[gaps.length >> 1], last: sharpAfter.t - last });
+    }));
 }
 
 const page = path.resolve(process.argv[2] || 'build/web');
@@ -193,7 +246,7 @@ for (const browser of ['chromium', 'firefox']) {
         const rows = (await b.page.evaluate(heldCloud, WARMUP + frames, PARTS)).slice(WARMUP);
         for (const [k, p] of all.entries())
             console.log(`page/${browser}/cloud_50000_start/held/${p},${median(rows.map((r) => r[k])).toFixed(2)}`);
-        await b.page.setViewport({ width: 2000, height: 1300, deviceScaleFactor: 1 });
+        await b.page.setViewport({ width: 3000, height: 2200, deviceScaleFactor: 1 });
         for (const [width, height] of SIZES) {
             for (const [name, keys] of VIEWS) {
                 await b.open(pathToFileURL(path.join(page, 'index.html')).href);
@@ -201,17 +254,41 @@ for (const browser of ['chromium', 'firefox']) {
                 await b.settle(keys.length);
                 await b.page.evaluate(boxed, width, height);
                 const rows = [];
-                for (let i = 0; i < WARMUP + frames; ++i) {
-                    const r = await b.page.evaluate(keyToSharp, i);
-                    if (i >= WARMUP)
+                for (let i = 0; i < SIZE_WARMUP + SIZE_KEYS; ++i) {
+                    const r = await b.page.evaluate(keyToSharp, i, 0);
+                    if (i >= SIZE_WARMUP)
                         rows.push(r);
                 }
                 for (const p of ['frame', 'total', 'sharp'])
                     console.log(`size/${browser}/${width}x${height}/${name}/${p},` +
                                 median(rows.map((r) => r[p])).toFixed(2));
+                const rested = [];
+                for (let i = 0; i < RESTED_KEYS; ++i)
+                    rested.push((await b.page.evaluate(keyToSharp, i, REST_MS)).sharp);
+                console.log(`size/${browser}/${width}x${height}/${name}/rested,${median(rested).toFixed(2)}`);
                 if (width === 1920) {
                     const { rate } = await b.page.evaluate(turning, 60);
                     console.log(`turning/${browser}/${width}x${height}/${name}/rate,${rate.toFixed(1)}`);
+                }
+                if (!HOLD_SIZES.includes(`${width}x${height}`) || keys.length === 0)
+                    continue;
+                for (const way of ['button', 'key']) {
+                    await b.page.evaluate(noteHold);
+                    if (way === 'key') {
+                        await b.page.evaluate(repeatKey, HOLD_MS);
+                    } else {
+                        const button = '#keys button[aria-keyshortcuts="ArrowLeft"]';
+                        await b.page.$eval(button, (e) => e.scrollIntoView({ block: 'center' }));
+                        const { x, y } = await b.centre(button);
+                        await b.page.mouse.move(x, y);
+                        await b.page.mouse.down();
+                        await new Promise((r) => setTimeout(r, HOLD_MS));
+                        await b.page.mouse.up();
+                    }
+                    const r = await b.page.evaluate(heldResult);
+                    for (const p of ['rate', 'sharp', 'gap', 'last'])
+                        console.log(`hold/${browser}/${width}x${height}/${name}/${way}/${p},${r[p].toFixed(1)}`);
+                    await b.page.$eval('#view', (e) => e.focus({ preventScroll: true }));
                 }
             }
         }

@@ -5,11 +5,13 @@
 # program's frame against the plain procedure's and the real frame against
 # its replay. With the built web page, the page's frame time in headless
 # Chromium and Firefox follows, beside the desktop's real frame, and the
-# picture at the page's larger sizes, natively and in the page, with the
-# turning rate at 1920x1080.
-#   bench/run.sh FRAME_BENCH WINDOW_BENCH GL_RECORD [PAGE_DIR]
+# picture at the page's larger sizes, natively and in the page: the page's
+# module frame beside the same code built natively (MODULE_BENCH), the
+# turning rate at 1920x1080, and turns by the held arrow button and by a
+# key repeating every 33 ms.
+#   bench/run.sh FRAME_BENCH WINDOW_BENCH GL_RECORD MODULE_BENCH [PAGE_DIR]
 set -euo pipefail
-frame_bench=$1 window_bench=$2 gl_record=$3 page=${4:-}
+frame_bench=$1 window_bench=$2 gl_record=$3 module_bench=$4 page=${5:-}
 dir=$(mktemp -d)
 xpid=
 trap '[[ -n $xpid ]] && kill $xpid 2>/dev/null; rm -rf "$dir"' EXIT
@@ -74,6 +76,10 @@ awk -F, '
 
 [[ -n $page ]] || exit 0
 echo
+echo "== The page's module frame built natively: softgl drawing into its picture"
+"$module_bench" --benchmark_min_time=0.3 --benchmark_out="$dir/module.csv" --benchmark_out_format=csv
+
+echo
 echo "== Web page frame time: headless Chromium and Firefox, key event to canvas updated"
 node "$(dirname "$0")/page_bench.mjs" "$page" > "$dir/page.csv"
 echo
@@ -96,24 +102,45 @@ cat "$dir/window.csv" "$dir/page.csv" | awk -F, '
 
 echo
 echo "== The picture at other sizes (ms, medians; start view and heaviest form). native: the"
-echo "   program's frame, GL calls going nowhere. page: the module's sharp frame, all of it to"
-echo "   the canvas, and a key's sharp picture on the canvas after its drafts (key>sharp)."
-echo "   turning: pictures a second with a held key (drafts), 1920x1080"
-cat "$dir/frame.csv" "$dir/page.csv" | awk -F, '
+echo "   program's frame, GL calls going nowhere. module: the page's module frame (softgl) built"
+echo "   natively. page: the module's sharp frame (frm, and its ratio to the native module's),"
+echo "   all of it to the canvas, and a key's sharp picture on the canvas after its drafts, each key"
+echo "   once the one before is sharp (sharp) and after a rest of 1.1 s (rest). turning: pictures a"
+echo "   second with a key in every animation frame (drafts), 1920x1080"
+cat "$dir/frame.csv" "$dir/module.csv" "$dir/page.csv" | awk -F, '
     /^"fitted\// { name = $1; gsub(/"/, "", name); sub(/\/iterations.*$/, "", name); split(name, p, "/")
                    k = p[2] "/" p[3]; native[k] = $3; if (!(k in seen)) { seen[k] = 1; order[++n] = k } }
+    /^"module\// { name = $1; gsub(/"/, "", name); sub(/\/iterations.*$/, "", name); split(name, p, "/")
+                   module[p[2] "/" p[3]] = $3 }
     /^size\// { split($1, p, "/"); sub(/^start_/, "", p[4]); sub(/^heaviest_/, "", p[4])
                 k = p[3] "/" p[4]; page[p[2], k, p[5]] = $2 }
     /^turning\// { split($1, p, "/"); sub(/^start_/, "", p[4]); sub(/^heaviest_/, "", p[4])
                    turn[p[2], p[3] "/" p[4]] = $2 }
     END {
-        printf "%-36s %8s %8s %8s %9s %8s %8s %9s %8s %8s\n", "size/view", "native", "chr.frm", "chr.all",
-            "chr.sharp", "chr.turn", "ff.frm", "ff.all", "ff.sharp", "ff.turn"
+        printf "%-31s %6s %6s %7s %4s %7s %6s %6s %5s %7s %4s %7s %6s %6s %5s\n", "size/view", "native", "module",
+            "chr.frm", "x", "chr.all", "sharp", "rest", "turn", "ff.frm", "x", "ff.all", "sharp", "rest", "turn"
         for (i = 1; i <= n; i++) {
-            k = order[i]
-            printf "%-36s %8.2f %8.2f %8.2f %9.2f %8s %8.2f %8.2f %9.2f %8s\n", k, native[k],
-                page["chromium", k, "frame"], page["chromium", k, "total"], page["chromium", k, "sharp"],
-                turn["chromium", k], page["firefox", k, "frame"], page["firefox", k, "total"],
-                page["firefox", k, "sharp"], turn["firefox", k]
+            k = order[i]; m = module[k]; c = page["chromium", k, "frame"]; f = page["firefox", k, "frame"]
+            printf "%-31s %6.2f %6.2f %7.2f %4.2f %7.2f %6.1f %6.1f %5s %7.2f %4.2f %7.2f %6.1f %6.1f %5s\n", k,
+                native[k], m, c, (m > 0 ? c / m : 0), page["chromium", k, "total"], page["chromium", k, "sharp"],
+                page["chromium", k, "rested"], turn["chromium", k], f, (m > 0 ? f / m : 0), page["firefox", k, "total"],
+                page["firefox", k, "sharp"], page["firefox", k, "rested"], turn["firefox", k]
         }
     }'
+
+echo
+echo "== Held turns, heaviest view, 3 s each: the page's held arrow button and a key repeating every"
+echo "   33 ms. From the first repeat to the last turn: pictures a second (rate), sharp pictures among"
+echo "   them (sharp), the median ms between turns (gap); last: ms from the last turn to the sharp picture"
+awk -F, '
+    /^hold\// { split($1, p, "/"); k = p[3] "/" p[5]; v[p[2], k, p[6]] = $2; if (!(k in seen)) { seen[k] = 1; order[++n] = k } }
+    END {
+        printf "%-20s %8s %6s %6s %7s %8s %6s %6s %7s\n", "size/way", "chr.rate", "sharp", "gap", "last",
+            "ff.rate", "sharp", "gap", "last"
+        for (i = 1; i <= n; i++) {
+            k = order[i]
+            printf "%-20s %8s %6s %6s %7s %8s %6s %6s %7s\n", k, v["chromium", k, "rate"], v["chromium", k, "sharp"],
+                v["chromium", k, "gap"], v["chromium", k, "last"], v["firefox", k, "rate"], v["firefox", k, "sharp"],
+                v["firefox", k, "gap"], v["firefox", k, "last"]
+        }
+    }' "$dir/page.csv"

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "app/view.h"
+#include "frame/view.h"
 #include "app/window.h"
 #include "glcalls.h"
 #include "plain.h"

@@ -2,11 +2,18 @@
 // writes its solid, cut out and scaled, as square PNG icons.
 //
 //   hslview-icon DIR SIZE...    writes DIR/hslview-SIZE.png for each SIZE
+//   hslview-icon --maskable DIR SIZE...
+//                               writes DIR/hslview-maskable-SIZE.png: the
+//                               solid smaller, within the circle that a
+//                               launcher's mask keeps (four fifths of the
+//                               side across), on the picture's background
+//                               to the edges
 //
 // The icon is therefore the program's own drawing, made at build time.
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -73,6 +80,19 @@ void draw_first_frame()
                 cover(x, y);
 }
 
+// The distance from (cx, cy) to the farthest corner of a pixel of the solid.
+double reach(double cx, double cy)
+{
+    double r2 = 0;
+    for (int y = top; y <= bottom; ++y)
+        for (int x = left; x <= right; ++x)
+            if (covered(x, y)) {
+                const double dx = x + (x + 0.5 < cx ? 0 : 1) - cx, dy = y + (y + 0.5 < cy ? 0 : 1) - cy;
+                r2 = dx * dx + dy * dy > r2 ? dx * dx + dy * dy : r2;
+            }
+    return std::sqrt(r2);
+}
+
 // Length of the overlap of [a0, a1) and [b0, b1).
 double overlap(double a0, double a1, double b0, double b1)
 {
@@ -85,8 +105,10 @@ double overlap(double a0, double a1, double b0, double b1)
 // to n x n RGBA pixels. Each icon pixel averages the picture pixels under
 // it, weighted by how much of each it covers; its alpha is the part of it
 // that the solid covers, and its colour the average over that part only,
-// so that the edge does not darken towards the background.
-std::vector<std::uint8_t> scale_down(double x0, double y0, double side, int n)
+// so that the edge does not darken towards the background. With a
+// background colour, the part the solid leaves is that colour instead and
+// every pixel is opaque.
+std::vector<std::uint8_t> scale_down(double x0, double y0, double side, int n, const softgl::rgb8* background)
 {
     std::vector<std::uint8_t> out(static_cast<std::size_t>(n) * n * 4);
     const double f = side / n;
@@ -107,6 +129,13 @@ std::vector<std::uint8_t> scale_down(double x0, double y0, double side, int n)
                     b += a * c.b;
                 }
             std::uint8_t* o = &out[(static_cast<std::size_t>(j) * n + i) * 4];
+            if (background) {
+                const double rest = f * f - w;
+                r += rest * background->r;
+                g += rest * background->g;
+                b += rest * background->b;
+                w = f * f;
+            }
             if (w > 0) {
                 o[0] = static_cast<std::uint8_t>(r / w + 0.5);
                 o[1] = static_cast<std::uint8_t>(g / w + 0.5);
@@ -121,8 +150,13 @@ std::vector<std::uint8_t> scale_down(double x0, double y0, double side, int n)
 
 int main(int argc, char** argv)
 {
+    const bool maskable = argc > 1 && std::string(argv[1]) == "--maskable";
+    if (maskable) {
+        --argc;
+        ++argv;
+    }
     if (argc < 3) {
-        std::fprintf(stderr, "usage: hslview-icon DIR SIZE...\n");
+        std::fprintf(stderr, "usage: hslview-icon [--maskable] DIR SIZE...\n");
         return 2;
     }
     draw_first_frame();
@@ -132,10 +166,16 @@ int main(int argc, char** argv)
     }
 
     // A square around the solid's box, centred on it, with a margin of
-    // 1/32 of the side on every edge.
+    // 1/32 of the side on every edge; for a maskable icon, one whose
+    // inscribed circle of four fifths of its side holds every pixel of the
+    // solid.
     const int w = right - left + 1, h = bottom - top + 1;
-    const double side = (w > h ? w : h) * 32.0 / 30.0;
-    const double x0 = left + w / 2.0 - side / 2, y0 = top + h / 2.0 - side / 2;
+    const double cx = left + w / 2.0, cy = top + h / 2.0;
+    const double side = maskable ? 2 * reach(cx, cy) / 0.8 : (w > h ? w : h) * 32.0 / 30.0;
+    const double x0 = cx - side / 2, y0 = cy - side / 2;
+    // The picture's background: its top right corner, where nothing is
+    // ever drawn.
+    const softgl::rgb8 background = softgl::pixel(width - 1, 0);
 
     for (int k = 2; k < argc; ++k) {
         const int n = std::atoi(argv[k]);
@@ -143,8 +183,9 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "hslview-icon: bad size %s\n", argv[k]);
             return 2;
         }
-        const std::string path = std::string(argv[1]) + "/hslview-" + argv[k] + ".png";
-        const std::vector<std::uint8_t> rgba = scale_down(x0, y0, side, n);
+        const std::string path = std::string(argv[1]) + (maskable ? "/hslview-maskable-" : "/hslview-") + argv[k] +
+                                 ".png";
+        const std::vector<std::uint8_t> rgba = scale_down(x0, y0, side, n, maskable ? &background : nullptr);
         if (!write_png_rgba(path, rgba.data(), n, n)) {
             std::fprintf(stderr, "hslview-icon: cannot write %s\n", path.c_str());
             return 1;

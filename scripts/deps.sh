@@ -12,6 +12,8 @@ set -euo pipefail
 
 build=(g++ cmake make freeglut3-dev libgl-dev libx11-dev zlib1g-dev)
 tests=(libgtest-dev xvfb libx11-dev libxtst-dev libxdamage-dev libgl1-mesa-dri)
+# the page's tests in WebKit: WebKitGTK's WebDriver, with its MiniBrowser
+tests+=(webkit2gtk-driver)
 # checks of the installation and of the Debian package
 tests+=(desktop-file-utils appstream man-db dpkg-dev file lintian)
 bench=(libbenchmark-dev xvfb libx11-dev libgl1-mesa-dri)
@@ -104,8 +106,8 @@ JS
     )
 }
 
-# What stopped npm ci, from the error code npm gives: code, and the path it
-# names if any.
+# What stopped npm ci, from the error code npm gives: code, the path it
+# names if any, and its other lines.
 npm_cause() {
     case $1 in
     ECONNREFUSED | ECONNRESET | ENOTFOUND | EAI_AGAIN | ETIMEDOUT | ESOCKETTIMEDOUT | ENETUNREACH | EHOSTUNREACH | \
@@ -122,6 +124,12 @@ npm_cause() {
         echo "no permission to write ${2:-where npm writes} ($1): it, or a folder above it, belongs to" \
             "another user, as after a run as root" ;;
     ENOSPC) echo "the disk is full ($1)" ;;
+    FETCH_ERROR)
+        if [[ $3 == *'network timeout'* ]]; then
+            echo "the npm registry $(npm config get registry 2>/dev/null) did not answer in time ($1: network timeout)"
+        else
+            echo "the npm registry $(npm config get registry 2>/dev/null) was not reached ($1)"
+        fi ;;
     EUSAGE) echo "package.json and package-lock.json do not agree ($1)" ;;
     '') echo "npm gave no error code" ;;
     *) echo "npm's error code $1" ;;
@@ -137,17 +145,59 @@ npm_cleanup() {
     npm_stage=
 }
 
+# The longest npm ci may take, in seconds, fetching included: a registry
+# that takes connections and never answers would keep it waiting for many
+# minutes with npm's own timeouts.
+npm_wait=${HSLVIEW_NPM_WAIT:-600}
+npm_pid=
+
+# The script stopped (Ctrl-C, a SIGTERM as timeout sends, a hang-up): npm ci
+# stopped with it, and said so; the exit trap then removes its folder.
+npm_stopped() {
+    if [[ -n $npm_pid ]]; then
+        kill -TERM "$npm_pid" 2>/dev/null || true
+        wait "$npm_pid" 2>/dev/null || true
+        npm_pid=
+        echo "deps: stopped by $1 while npm ci ran; npm ci is stopped too, node_modules is left as it was" >&2
+    else
+        echo "deps: stopped by $1" >&2
+    fi
+    exit "$2"
+}
+
 npm_packages() {
-    local stamp lock why log code path
+    local stamp lock why log code path status bad
     stamp=$npm_top/node_modules/.hslview-lock
     lock=$(sha256sum "$npm_top/package-lock.json" | cut -d' ' -f1)
     if [[ -f $stamp && $(cat "$stamp") == "$lock" ]]; then
         why=$(npm_missing) && return 0
         echo "deps: $why" >&2
     fi
+    # Files npm cannot read as its own stop it with a misleading word
+    # (EUSAGE, as if the two disagreed): said here as what they are.
+    if ! bad=$(node -e '
+        const fs = require("fs");
+        for (const f of process.argv.slice(1)) {
+            let j;
+            try {
+                j = JSON.parse(fs.readFileSync(f, "utf8"));
+            } catch (e) {
+                console.log(require("path").basename(f) + " cannot be read as JSON (" + e.message.split("\n")[0] + ")");
+                process.exit(1);
+            }
+            if (f.endsWith("package-lock.json") && !(j && typeof j.packages === "object" && j.lockfileVersion >= 2)) {
+                console.log("package-lock.json is not a lock file of npm 7 or later (no lockfileVersion 2 or 3 with packages)");
+                process.exit(1);
+            }
+        }' "$npm_top/package.json" "$npm_top/package-lock.json"); then
+        echo "deps: cannot run npm ci: $bad; node_modules is left as it was" >&2
+        return 1
+    fi
     echo "deps: npm ci (node_modules from package-lock.json)" >&2
     trap npm_cleanup EXIT
-    trap 'exit 1' INT TERM HUP
+    trap 'npm_stopped SIGINT 130' INT
+    trap 'npm_stopped SIGTERM 143' TERM
+    trap 'npm_stopped SIGHUP 129' HUP
     if ! mkdir -p "$npm_top/build" || ! npm_stage=$(mktemp -d "$npm_top/build/npm-ci.XXXXXX"); then
         echo "deps: cannot make a folder for npm ci in $npm_top/build; node_modules is left as it was" >&2
         return 1
@@ -155,12 +205,33 @@ npm_packages() {
     cp "$npm_top/package.json" "$npm_top/package-lock.json" "$npm_stage/"
     [[ ! -f $npm_top/.npmrc ]] || cp "$npm_top/.npmrc" "$npm_stage/"
     log=$npm_stage/npm.log
-    # puppeteer-core downloads no browser; the tests use the system's.
-    if ! (cd "$npm_stage" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --ignore-scripts --no-audit --no-fund --loglevel=error 2>"$log"); then
+    # puppeteer-core downloads no browser; the tests use the system's. In
+    # the background, under timeout, so that a signal to this script is
+    # handled at once and stops npm ci too (timeout hands it on), and npm
+    # ci ends within npm_wait seconds whatever the registry does.
+    (cd "$npm_stage" && PUPPETEER_SKIP_DOWNLOAD=1 exec timeout -k 5 "$npm_wait" \
+        npm ci --ignore-scripts --no-audit --no-fund --loglevel=error) 2>"$log" &
+    npm_pid=$!
+    status=0
+    wait "$npm_pid" || status=$?
+    npm_pid=
+    if [[ $status -eq 124 || $status -eq 137 ]]; then
+        cat "$log" >&2
+        echo "deps: npm ci failed: it did not finish within $npm_wait s: the npm registry" \
+            "$(npm config get registry 2>/dev/null) took connections but did not answer, or answered too slowly;" \
+            "node_modules is left as it was" >&2
+        return 1
+    fi
+    if [[ $status -ne 0 ]]; then
         cat "$log" >&2
         code=$(sed -n 's/^npm \(ERR!\|error\) code \([A-Za-z0-9_]*\).*/\2/p' "$log" | head -n 1)
         path=$(sed -n 's/^npm \(ERR!\|error\) path \(.*\)/\2/p' "$log" | head -n 1)
-        echo "deps: npm ci failed: $(npm_cause "$code" "$path"); node_modules is left as it was" >&2
+        if [[ -z $code && $status -gt 128 ]]; then
+            echo "deps: npm ci failed: it was stopped by signal $((status - 128)) from outside this script;" \
+                "node_modules is left as it was" >&2
+        else
+            echo "deps: npm ci failed: $(npm_cause "$code" "$path" "$(cat "$log")"); node_modules is left as it was" >&2
+        fi
         return 1
     fi
     cat "$log" >&2

@@ -2,15 +2,17 @@
 # links hslcore against the real GL and GLUT, the web page's compiles it
 # with softgl into one WebAssembly module.
 set(hslcore_sources
+  app/controls.cpp
   app/display.cpp
   app/geometry.cpp
   app/keys.cpp
   app/options.cpp
-  app/picture.cpp
   app/program.cpp
+  app/record.cpp
   app/redraw.cpp
-  app/view.cpp
   app/window.cpp
+  frame/picture.cpp
+  frame/view.cpp
   overlay/text.cpp
   raster/gline.cpp
   raster/rgb.cpp
@@ -20,6 +22,7 @@ set(hslcore_sources
   solid/cuts.cpp
   solid/hexagon.cpp
   solid/lightness.cpp
+  solid/locate.cpp
   solid/pages.cpp
   solid/shell.cpp
   solid/solid.cpp
@@ -28,7 +31,7 @@ set(hslcore_sources
 # The cosine and sine of whole degrees, by the C library: the desktop's.
 # The web page links its own table instead (web/trig.cpp).
 set(hslcore_trig_sources
-  app/trig.cpp
+  frame/trig.cpp
 )
 set(softgl_sources
   softgl/softgl.cpp

@@ -3,8 +3,8 @@
 // (glibc) computes them. The page's C library rounds 22 of these
 // differently in the last bit, which would move pixels; the page takes its
 // cache from here (web/trig.cpp). Made by make angles, with the test
-// build's tool build/test/tests/web/web_angles.
-// and checked against the C library by tests/web/angles_test.cpp.
+// build's tool build/test/tests/web/web_angles, and checked against the
+// C library by tests/web/angles_test.cpp.
 #pragma once
 
 namespace web {

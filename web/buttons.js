@@ -1,10 +1,8 @@
 // The buttons under the picture: each hands the viewer its key, an arrow
 // held down repeats like a held key, and a mode button says whether its
 // mode is on.
-(function () {
-    'use strict';
-
-    const viewer = window.hslview;
+'use strict';
+window.hslview.define('buttons', { needs: ['viewer', 'pace'] }, function ({ viewer, pace }) {
     const buttons = Array.from(document.querySelectorAll('#keys button'));
 
     // An arrow held down repeats like a held key: once at once, then after
@@ -13,16 +11,13 @@
     // anywhere in the document, its capture lost; and a press the page can
     // no longer follow ends too, when the page loses the focus or is
     // hidden.
-    const repeatDelay = 400, repeatEvery = 35;
-    let holdDelay = 0;       // the pause before the repeat, 0 if none
-    let holdRepeat = 0;      // the repeat, 0 if none
+    let hold = null;         // the held arrow's repeat (pace.js), null if none
     let holdPointer = null;  // the pointer whose press repeats, null if none
 
     function release() {
-        clearTimeout(holdDelay);
-        clearInterval(holdRepeat);
-        holdDelay = 0;
-        holdRepeat = 0;
+        if (hold)
+            hold.stop();
+        hold = null;
         holdPointer = null;
     }
 
@@ -53,11 +48,7 @@
             release();
             holdPointer = e.pointerId;
             b.setPointerCapture(e.pointerId);
-            send();
-            holdDelay = setTimeout(() => {
-                holdDelay = 0;
-                holdRepeat = setInterval(send, repeatEvery);
-            }, repeatDelay);
+            hold = pace.repeater(pace.clock, send);
         });
         b.addEventListener('lostpointercapture', released);
         // Enter or Space on a focused arrow button: one step a press.
@@ -88,4 +79,4 @@
         for (const b of buttons)
             b.disabled = false;
     });
-})();
+});

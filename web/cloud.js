@@ -1,18 +1,17 @@
 // The colours of an image as a cloud of dots over the picture, each where
 // the viewer places its colour, dimmer where the solid hides it; drawn
 // after every frame on a canvas of its own over the viewer's.
-(function () {
-    'use strict';
-
-    const viewer = window.hslview;
+'use strict';
+window.hslview.define('cloud', { needs: ['viewer'] }, function ({ viewer }) {
     const overlay = document.getElementById('cloud');
     const context = overlay.getContext('2d');
     const dim = 0x60;  // the opacity of a hidden dot, of 255
 
-    // The dots of image.js; each one's pixel word in view and hidden; their
-    // places in the last frame, if shown; the part of the overlay the last
-    // drawing touched, [x0, y0, x1, y1), which alone is cleared and put.
-    let dots = null, words = null, faint = null, placed = null, shown = false, drawn = null;
+    // The dots of image.js; each one's pixel word in view and hidden;
+    // whether they are shown; the part of the overlay the last drawing
+    // touched, [x0, y0, x1, y1), which alone is cleared and put; the times
+    // of the last drawing.
+    let dots = null, words = null, faint = null, shown = false, drawn = null, last = null;
     let image = null, pixels = null;
 
     const under = (p, word) => {
@@ -62,21 +61,19 @@
                 under(at + width + 1, word);
             }
         }
-        placed.set(out);
         const u = drawn ? [Math.min(x0, drawn[0]), Math.min(y0, drawn[1]), Math.max(x1, drawn[2]), Math.max(y1, drawn[3])]
                         : [0, 0, width, height];
         if (u[2] > u[0] && u[3] > u[1])
             context.putImageData(image, 0, 0, u[0], u[1], u[2] - u[0], u[3] - u[1]);
         drawn = x1 > x0 ? [x0, y0, x1, y1] : null;
         const t2 = performance.now();
-        cloud.last = { place: t1 - t0, draw: t2 - t1, total: t2 - t0, dots: n };
+        last = { place: t1 - t0, draw: t2 - t1, total: t2 - t0, dots: n };
     }
 
     function set(d) {
         dots = d;
         image = null;
         if (d) {
-            placed = new Int32Array(3 * d.n);
             words = new Uint32Array(d.n);
             faint = new Uint32Array(d.n);
             for (let i = 0; i < d.n; ++i) {
@@ -90,12 +87,9 @@
 
     viewer.on('frame', draw);
 
-    // The dots of the last frame, and the time its drawing took (ms).
-    const cloud = {
-        set, clear: () => set(null), canvas: overlay, last: null, shown: () => shown,
-        placed: () => (shown ? Array.from({ length: dots.n }, (_, i) => ({
-            x: placed[3 * i], y: placed[3 * i + 1], hidden: placed[3 * i + 2] === 1,
-            rgb: Array.from(dots.rgb.subarray(3 * i, 3 * i + 3)), count: dots.counts[i] })) : []),
+    // The dots, and the last drawing's times (ms).
+    return {
+        set, clear: () => set(null), canvas: overlay, shown: () => shown,
+        get last() { return last; },
     };
-    viewer.cloud = cloud;
-})();
+});

@@ -1,16 +1,15 @@
-// Colours in words: a colour as the user types it, read into HSL by the
-// page's own parser, and the HSL and hex forms the page writes. No state;
-// used by the finder and the readout.
+// Colours in words: a colour or a list of them as the user types it, read
+// into HSL by the page's own parser, and the HSL and hex forms the page
+// writes. No state; used by the finder, the marks, the sliders, the
+// readout, the image's colours and the link.
 //
-// The parser reads the forms the finder offers: #rgb, #rrggbb, #rgba,
-// #rrggbbaa; rgb() and rgba(), hsl() and hsla(), each with its values
-// separated by commas or by white space (then a / before the alpha); hues
-// as numbers or in deg, grad, rad or turn; and the named colours of CSS.
-// It reads each character at most once (no pattern that backtracks) and
+// The parser reads #rgb, #rrggbb (or rrggbb), #rgba, #rrggbbaa; rgb(),
+// rgba(), hsl() and hsla(), values separated by commas or by white space
+// (then / before the alpha); hues as numbers or in deg, grad, rad or turn;
+// the named colours of CSS. It reads each character at most once and
 // refuses anything longer than maxLength before it looks at it.
-(function () {
-    'use strict';
-
+'use strict';
+window.hslview.define('colour', { needs: [] }, function () {
     const maxLength = 200;
 
     // The largest number the parser takes: past it, browsers' colours
@@ -61,10 +60,18 @@
         return String(Object.is(r, -0) ? 0 : r);
     }
 
+    // A colour as hsl() in whole degrees and percent, as people read it
+    // (a hue that rounds to 360 is 0); hslExact with three decimals, as
+    // exact as the page gives it.
     function hslText(h, s, l) {
-        h = ((h % 360) + 360) % 360;
-        return 'hsl(' + num(h) + ' ' + num(s * 100) + '% ' + num(l * 100) + '%)';
+        return 'hsl(' + Math.round(hueOf(h)) % 360 + ' ' + Math.round(s * 100) + '% ' + Math.round(l * 100) + '%)';
     }
+
+    function hslExact(h, s, l) {
+        return 'hsl(' + num(hueOf(h)) + ' ' + num(s * 100) + '% ' + num(l * 100) + '%)';
+    }
+
+    const hueOf = (h) => ((h % 360) + 360) % 360;
 
     function hex(r, g, b) {
         return '#' + [r, g, b].map((v) => v.toString(16).padStart(2, '0')).join('');
@@ -208,8 +215,9 @@
         const tryThese = ': try #ff0000, rgb(255 0 0), hsl(0 100% 50%) or red.';
         if (text === '')
             return { error: 'Type a colour' + tryThese };
-        if (text[0] === '#') {
-            const digits = text.slice(1);
+        // A bare six-digit hex, as a link's mark= writes it, is #rrggbb.
+        if (text[0] === '#' || /^[0-9a-f]{6}$/.test(text)) {
+            const digits = text[0] === '#' ? text.slice(1) : text;
             for (const c of digits)
                 if (!isHex(c))
                     return { error: quote(given) + ' is not a colour: ' + quote(c) + ' is not a hex digit.' };
@@ -320,5 +328,5 @@
         return rgb.map((v) => Math.round(clamp(v + m, 0, 1) * 255));
     }
 
-    window.hslviewColour = { parse, maxLength, names, hslText, hex, rgbToHsl, list, hslToRgb };
-})();
+    return { parse, maxLength, names, hslText, hslExact, hex, rgbToHsl, list, hslToRgb };
+});

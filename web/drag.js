@@ -1,9 +1,7 @@
 // Drag to turn: a drag of the picture turns the view as the arrow keys do,
 // a drag across the picture's width a full turn.
-(function () {
-    'use strict';
-
-    const viewer = window.hslview;
+'use strict';
+window.hslview.define('drag', { needs: ['viewer'] }, function ({ viewer }) {
     const { codes } = viewer;
     const canvas = document.getElementById('view');
 
@@ -50,4 +48,4 @@
 
     for (const type of ['pointerup', 'pointercancel', 'lostpointercapture'])
         canvas.addEventListener(type, (e) => { if (drag && e.pointerId === drag.id) drag = null; });
-})();
+});

@@ -2,21 +2,19 @@
 // fills the frame it is given, with a compact row of controls and a link to
 // the full page; on the full page, "Copy embed code" gives the <iframe>
 // element that shows the current view so.
-(function () {
-    'use strict';
-
-    const viewer = window.hslview;
+'use strict';
+window.hslview.define('embed', { needs: ['viewer', 'link', 'save'] }, function ({ viewer, link, save }) {
     const full = document.getElementById('full');
     const copy = document.getElementById('copy-embed');
 
-    if (viewer.link.embedded)
+    if (link.embedded)
         document.documentElement.classList.add('embed');
-    full.hidden = !viewer.link.embedded;
-    copy.hidden = viewer.link.embedded;
+    full.hidden = !link.embedded;
+    copy.hidden = link.embedded;
 
     viewer.on('frame', () => {
-        if (viewer.link.embedded)
-            full.href = viewer.link.now();
+        if (link.embedded)
+            full.href = link.now();
     });
 
     // An attribute's value between double quotes.
@@ -27,8 +25,8 @@
     const embedWidth = 640, embedHeight = 540;
 
     function code() {
-        viewer.link.flush();
-        return '<iframe src=' + quoted(viewer.link.now() + '&embed') +
+        link.flush();
+        return '<iframe src=' + quoted(link.now() + '&embed') +
             ' title=' + quoted('The HSL colour solid: ' + viewer.describe()) +
             ' width="' + embedWidth + '" height="' + embedHeight + '" allow="fullscreen"></iframe>';
     }
@@ -37,8 +35,8 @@
         if (!viewer.exports)
             return;
         const text = code();
-        viewer.copy(text).then(
+        save.copy(text).then(
             () => viewer.say('Embed code copied: ' + text),
             () => viewer.say('The browser refused to copy; the embed code is ' + text));
     });
-})();
+});

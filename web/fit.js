@@ -1,10 +1,8 @@
 // The picture fills its place: the canvas gets as many pixels as its box
 // has device pixels, and the viewer draws its picture fitted into them; while
 // the view moves, quick drafts, and the sharp picture once it rests.
-(function () {
-    'use strict';
-
-    const viewer = window.hslview;
+'use strict';
+window.hslview.define('fit', { needs: ['viewer', 'pace'] }, function ({ viewer, pace }) {
     const { codes } = viewer;
     const canvas = document.getElementById('view');
 
@@ -34,13 +32,23 @@
     let boxTimer = 0;
     let applied = false;
 
+    // The module draws at most a size of its own on a side: where it takes
+    // less than the box on either side, both sides are scaled by the one
+    // factor that brings the larger into its limit, so that the picture
+    // keeps the box's shape (the browser stretches the canvas to its box).
     function apply() {
         boxTimer = 0;
         if (!box || !viewer.exports || viewer.stopped)
             return;
         applied = true;
-        if (box.width !== viewer.size.width || box.height !== viewer.size.height || viewer.drafting)
-            viewer.resize(box.width, box.height);
+        if (box.width === viewer.size.width && box.height === viewer.size.height && !viewer.drafting)
+            return;
+        const taken = viewer.resize(box.width, box.height);
+        if (taken && (taken.width < box.width || taken.height < box.height)) {
+            const f = Math.min(taken.width / box.width, taken.height / box.height);
+            viewer.resize(Math.max(1, Math.min(taken.width, Math.round(box.width * f))),
+                          Math.max(1, Math.min(taken.height, Math.round(box.height * f))));
+        }
     }
 
     function measured(entry) {
@@ -80,37 +88,22 @@
 
     // Drafts: a turn (an arrow key, held or not, a held arrow button, a
     // drag) on a picture larger than the window's shows the module's quick
-    // 800x600 picture enlarged; once no turn has come for a while, the sharp
-    // picture follows, one frame later. The while is minSettle ms after a
-    // turn that came on its own, else one and a half times the time since
-    // the turn before, at most maxSettle ms: a single key's sharp picture
-    // comes soon, while the turns of a held key or button (every 35 ms or
-    // so) or of a drag keep the drafts coming until they stop.
-    const minSettle = 20, maxSettle = 60;
+    // 800x600 picture enlarged, and the sharp picture follows once the
+    // turns have paused for longer than they repeat (pace.js), in time the
+    // page does not spend drawing; a turn after a rest is drawn sharp.
     const arrows = [codes.left, codes.up, codes.right, codes.down];
-    let draftTimer = 0;
-    let lastTurn = -Infinity;
+    const drafts = pace.settler(pace.clock, () => viewer.draft(false));
 
     viewer.on('key', (special, code) => {
         if (!special || !arrows.includes(code) || viewer.frames === 0)
             return;
         const { width, height } = viewer.size;
-        if (!(width > 800 && height > 600))
+        if (!(width > viewer.defaults.width && height > viewer.defaults.height))
             return;
-        const now = performance.now();
-        const since = now - lastTurn;
-        const settle = since > maxSettle ? minSettle : Math.min(maxSettle, Math.max(minSettle, 1.5 * since));
-        lastTurn = now;
-        if (!viewer.drafting)
-            viewer.draft(true);
-        clearTimeout(draftTimer);
-        draftTimer = setTimeout(() => {
-            draftTimer = 0;
-            viewer.draft(false);
-        }, settle);
+        const drafted = drafts.turn();
+        if (drafted !== viewer.drafting)
+            viewer.draft(drafted);
     });
-    viewer.on('stop', () => {
-        clearTimeout(draftTimer);
-        draftTimer = 0;
-    });
-})();
+    viewer.on('frame', () => drafts.drew(performance.now() - viewer.last.total));
+    viewer.on('stop', () => drafts.stop());
+});

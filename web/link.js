@@ -1,12 +1,10 @@
-// The link to the view: the address's fragment says the view
-// (#tilt=75&azimuth=0&prism...&slice=50&hue=210&hsl=210,80,40&names&turn=30), a
-// link opened at load or on the open page is turned into the keys and cuts
-// that give its view, the colour found and the hue names, and the fragment
-// follows them as they change.
-(function () {
-    'use strict';
-
-    const viewer = window.hslview;
+// The link to the view: the address's fragment says what the page shows
+// (#tilt=75&azimuth=0&prism...&slice=50&hue=210&hsl=210,80,40&names&turn=30
+// &mark=264653), a link opened is turned into the keys, cuts and tools that show
+// it, and the fragment follows them as they change.
+'use strict';
+window.hslview.define('link', { needs: ['viewer', 'colour', 'finder', 'names', 'marks', 'turn'] },
+                      function ({ viewer, colour, finder, names, marks, turn }) {
     const { codes, defaults, limits } = viewer;
 
     // The modes a link names, in the link's order: whether each is on in a
@@ -26,11 +24,6 @@
     // in whole degrees).
     const ranges = { ...limits, slice: 100, hue: limits.azimuth };
 
-    // The colour found and the hue names, from their own tools.
-    const finder = () => window.hslviewFinder;
-    const names = () => window.hslviewNames;
-    const turner = () => window.hslviewTurn;
-
     // A number as the link writes it: at most three decimals.
     const num = (x) => String(Math.round(x * 1000) / 1000);
 
@@ -46,13 +39,13 @@
         return { h, s: s / 100, l: l / 100 };
     }
 
-    // The page's own parts of a link: embed (the page in a frame of another,
-    // embed.js), text=off or text=on (the overlay text shown or not) and
-    // turn=N (turning by itself at N degrees a second, 20..60 in steps of
-    // 5), each with the values it takes.
-    const pageParts = { embed: (value) => value === null, text: (value) => value === 'off' || value === 'on',
-                        turn: (value) => /^\d+$/.test(value) && Number(value) >= 20 && Number(value) <= 60 &&
-                                         Number(value) % 5 === 0 };
+    // The web page's own parts of a link: embed (the page in a frame of
+    // another, embed.js), text=off or text=on (the overlay text shown or
+    // not) and turn=N (turning by itself at N degrees a second, 20..60 in
+    // steps of 5), each with the values it takes.
+    const ownParts = { embed: (value) => value === null, text: (value) => value === 'off' || value === 'on',
+                       turn: (value) => /^\d+$/.test(value) && Number(value) >= 20 && Number(value) <= 60 &&
+                                        Number(value) % 5 === 0 };
 
     // The fragment of view v, without its '#': what the picture shows.
     function fragment(v) {
@@ -73,33 +66,32 @@
     // over the picture and the marked colours.
     function linkFragment(v) {
         const parts = [fragment(v)];
-        // With colours marked, the colour found is one of them.
-        const marked = viewer.marks ? viewer.marks.hexes() : [];
-        const c = finder() && finder().current();
-        if (c && !marked.length)
+        const marked = marks.hexes();
+        const c = finder.current();
+        if (c)
             parts.push('hsl=' + [c.h, c.s * 100, c.l * 100].map(num).join(','));
-        if (names() && names().shown())
+        if (names.shown())
             parts.push('names');
-        if (turner() && turner().speed())
-            parts.push('turn=' + turner().speed());
+        if (turn.speed())
+            parts.push('turn=' + turn.speed());
         if (marked.length)
             parts.push('mark=' + marked.join(','));
         return parts.join('&');
     }
 
-    // The most colours a link marks, as the list holds.
-    const maxMarks = 64;
+    // The most colours a link marks: as many as are marked at once.
+    const maxMarks = marks.max;
 
     // A mark= part's colours appended to marks; bad ones and those past the
     // limit left out with why.
-    function readMarks(value, marks, ignored) {
+    function readMarks(value, into, ignored) {
         const list = value.split(',');
         let past = 0, first = null;
         for (const hex of list) {
             if (!/^[0-9a-fA-F]{6}$/.test(hex)) {
                 ignored.push({ text: 'mark=' + hex, why: 'not a colour: six hex digits' });
-            } else if (marks.length < maxMarks) {
-                marks.push(hex.toLowerCase());
+            } else if (into.length < maxMarks) {
+                into.push(hex.toLowerCase());
             } else if (past++ === 0) {
                 first = { text: 'mark=' + hex, why: 'past the ' + maxMarks + ' colours a link marks' };
                 ignored.push(first);
@@ -152,7 +144,7 @@
             } else if (own(modes, name) && value === null) {
                 if (!want.modes.includes(name))
                     want.modes.push(name);
-            } else if (own(pageParts, name) && pageParts[name](value)) {
+            } else if (own(ownParts, name) && ownParts[name](value)) {
                 if (name === 'embed')
                     want.embed = true;
                 else if (name === 'turn')
@@ -160,7 +152,14 @@
                 else
                     want.text = value === 'on';
             } else {
-                ignored.push({ text, why: 'unknown' });
+                // A known name with a value it does not take, or without
+                // the one it needs; else a name the link does not know.
+                const why = (own(ranges, name) || name === 'hsl' || name === 'mark') && value === null
+                    ? 'needs a value'
+                    : (own(modes, name) || name === 'names' || name === 'embed') && value !== null
+                        ? 'takes no value'
+                        : name === 'text' ? 'takes off or on' : 'unknown';
+                ignored.push({ text, why });
                 continue;
             }
             given.set(name, (given.get(name) || 0) + 1);
@@ -172,15 +171,20 @@
         return { want, ignored, repeated };
     }
 
-    // What the status line says of a link's parts: at most noteParts of the
-    // parts left out, each cut to partLength characters, and how many more
-    // there were; the names given more than once. Empty if nothing.
+    // The status line's note of a link: at most noteParts parts left out,
+    // each cut to partLength characters, how many more, the names given
+    // more than once; empty if nothing.
     const noteParts = 5, partLength = 32;
 
     function noteOf({ ignored, repeated }) {
         const out = [];
         if (ignored.length) {
-            const cut = (text) => text.length > partLength ? text.slice(0, partLength) + '…' : text;
+            // Cut short, and its control and direction characters written
+            // out as code points, so that none of them reorders or hides
+            // the page's own words around it.
+            const cut = (text) => (text.length > partLength ? text.slice(0, partLength) + '…' : text).replace(
+                /[\u0000-\u001f\u007f-\u009f\u061c\u200e\u200f\u202a-\u202e\u2066-\u2069]/g,
+                (c) => '\\u{' + c.charCodeAt(0).toString(16).toUpperCase().padStart(4, '0') + '}');
             const named = ignored.slice(0, noteParts).map((p) => cut(p.text) + ' (' + p.why + ')');
             if (ignored.length > noteParts)
                 named.push('and ' + (ignored.length - noteParts) + ' more');
@@ -211,56 +215,49 @@
         for (let i = 0; i < Math.abs(t); ++i)
             viewer.press(true, t > 0 ? codes.up : codes.down);
         viewer.cut(want.slice, want.hue);
-        if (want.hsl && finder()) {
+        // The marks first: with them the last one is found, unless the
+        // link names the colour found.
+        marks.fromLink(want.marks);
+        if (want.hsl) {
             const { h, s, l } = want.hsl;
-            finder().set(h, s, l, window.hslviewColour.hslText(h, s, l));
+            finder.set(h, s, l, colour.hslExact(h, s, l));
         }
-        if (names())
-            names().show(want.names);
+        names.show(want.names);
         if (want.text !== v.text)
             viewer.showText(want.text);
-        if (viewer.marks)
-            viewer.marks.fromLink(want.marks);
         // Last: the keys above stop a turn.
-        if (turner())
-            turner().set(want.turn);
+        turn.set(want.turn);
         const note = noteOf(parsed);
         if (note)
             viewer.note(note);
     }
 
-    // The link of the first start's view; a restart starts in the default
-    // view.
+    // The link at the first start; a restart starts in the default view.
     let linked = false;
     viewer.on('start', () => {
         if (!linked) {
-            linked = true;
             apply(location.hash);
-            // The colour found and the names change without a frame.
-            if (finder())
-                finder().on('change', follow);
-            if (names())
-                names().on('change', follow);
-            if (turner())
-                turner().on('change', follow);
+            linked = true;
         }
     });
+    // The colour found, the names, the marks and the turn change without a
+    // frame.
+    for (const type of ['found', 'names', 'marks', 'turn'])
+        viewer.on(type, () => { if (linked) follow(); });
 
-    // Whether the page was opened embedded: it stays so, and its address
-    // keeps saying so.
+    // Opened embedded, the page and its address stay so.
     const embedded = parse(location.hash).want.embed;
     const address = (v) => '#' + linkFragment(v) + (embedded ? '&embed' : '');
 
-    // A link opened on the open page, or the address's fragment edited.
+    // A link opened on the open page, or the fragment edited.
     window.addEventListener('hashchange', () => {
         if (viewer.view && !viewer.stopped && location.hash !== address(viewer.view))
             apply(location.hash);
     });
 
-    // The fragment follows the view, at most every linkEvery ms: WebKit
-    // refuses more than 100 history changes in 30 s (a held key draws 30
-    // frames a second), so a change within that time of the last one is
-    // written when it is over, the latest view then.
+    // The fragment follows the view at most every linkEvery ms (WebKit
+    // refuses over 100 history changes in 30 s); a change sooner is written
+    // when that time is over, as the view is then.
     const linkEvery = 500;
     let linkWritten = -Infinity, linkTimer = 0;
 
@@ -279,8 +276,8 @@
         }
     }
 
-    // A change not yet written goes in at once when the viewer stops or the
-    // page goes, so that a reload shows it.
+    // A change not yet written goes in when the viewer stops or the page
+    // goes, so that a reload shows it.
     function flush() {
         if (linkTimer) {
             clearTimeout(linkTimer);
@@ -303,8 +300,7 @@
 
     viewer.on('frame', follow);
 
-    // For the page's other tools: the view's link as it is now, whether or
-    // not the address has caught up with it yet.
-    viewer.link = { fragment, parse, noteOf, flush, follow, embedded,
-                    now: () => location.href.replace(/#.*$/, '') + '#' + linkFragment(viewer.view) };
-})();
+    // The view's link now, whether or not the address has caught up.
+    return { fragment, parse, noteOf, flush, embedded,
+             now: () => location.href.replace(/#.*$/, '') + '#' + linkFragment(viewer.view) };
+});

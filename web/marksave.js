@@ -1,9 +1,8 @@
 // Save with marks: the picture, the cloud if shown, the numbered rings, and
 // a caption below (the view in words, the colours); named after the view.
-(function () {
-    'use strict';
-
-    const viewer = window.hslview;
+'use strict';
+window.hslview.define('marksave', { needs: ['viewer', 'save', 'marks', 'image', 'cloud'] },
+                      function ({ viewer, save, marks, image, cloud }) {
 
     function ring(c, x, y, hidden, number) {
         c.setLineDash(hidden ? [4, 3] : []);
@@ -27,10 +26,10 @@
     // The picture with its marks and caption, on a canvas of its own.
     function marked() {
         const { width, height } = viewer.size;
-        const list = viewer.marks.list();
+        const list = marks.list();
         const words = [viewer.describe() + '.'];
-        if (viewer.image.current)
-            words.push('Dots: the colours of ' + viewer.image.current.text);
+        if (image.current)
+            words.push('Dots: the colours of ' + image.current.text);
         if (list.length)
             words.push('Marked: ' + list.map((m) => [m.n, m.given, m.hsl, m.where].join(' ')).join('; ') + '.');
         const out = document.createElement('canvas');
@@ -53,8 +52,8 @@
         out.width = width;
         out.height = height + 16 + lines.length * 18;
         c.drawImage(document.getElementById('view'), 0, 0);
-        if (viewer.cloud.shown())
-            c.drawImage(viewer.cloud.canvas, 0, 0);
+        if (cloud.shown())
+            c.drawImage(cloud.canvas, 0, 0);
         c.font = 'bold 12px sans-serif';
         c.textBaseline = 'bottom';
         for (const m of list)
@@ -71,6 +70,6 @@
 
     document.getElementById('save-marked').addEventListener('click', () => {
         if (viewer.exports && viewer.frames > 0)
-            viewer.saving.saveCanvas(marked(), viewer.saving.fileName(viewer.view).replace(/\.png$/, '-marked.png'));
+            save.saveCanvas(marked(), save.fileName(viewer.view).replace(/\.png$/, '-marked.png'));
     });
-})();
+});

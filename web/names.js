@@ -3,11 +3,10 @@
 // as text over the canvas where the viewer projects the corner, moved out
 // from the axis until it clears the solid's outline, and faded where the
 // corner is hidden. The canvas's own pixels stay the viewer's. A setting
-// shows and hides them; window.hslviewNames is that setting for the link.
-(function () {
-    'use strict';
-
-    const viewer = window.hslview;
+// shows and hides them, offered for the link and told when it changes
+// ('names').
+'use strict';
+window.hslview.define('names', { needs: ['viewer'], emits: ['names'] }, function ({ viewer }, tell) {
     const canvas = document.getElementById('view');
     const box = document.getElementById('names');
     const toggle = document.getElementById('show-names');
@@ -25,21 +24,9 @@
     const corners = [0, 60, 120, 180, 240, 300];
 
     // The solid's outline in the picture: the convex hull of the pixels of
-    // its corners, as drawn now (the solid up to the slice, or the hue page
-    // alone, and the slice's section), each corner a colour the viewer
-    // places.
-    function outline(v) {
-        const top = v.slice >= 0 ? v.slice / 100 : 1;
-        const hues = v.hue >= 0 ? [v.hue] : corners;
-        const levels = (v.prism ? [0, top] : [0.5, top]).filter((l) => l <= top);
-        const points = [viewer.place(0, 0, 0), viewer.place(0, 0, top)];
-        for (const hue of hues)
-            for (const l of levels)
-                points.push(viewer.place(hue, 1, l));
-        if (v.slice >= 0)
-            for (const hue of corners)
-                points.push(viewer.place(hue, 1, top));
-        return hull(points.map((p) => [p.x, p.y]));
+    // the corners of what the viewer draws now, as it gives them.
+    function outline() {
+        return hull(viewer.outline().map((p) => [p.x, p.y]));
     }
 
     // Andrew's monotone chain, counter-clockwise in screen terms.
@@ -112,7 +99,7 @@
         const shown = canvas.getBoundingClientRect();
         // CSS pixels to picture pixels.
         const k = shown.width > 0 ? width / shown.width : 1;
-        const poly = outline(v);
+        const poly = outline();
         const centre = viewer.place(0, 0, 0.5);
         const hues = v.hue >= 0 ? [v.hue] : corners;
         labels.forEach((e, i) => { e.hidden = i >= hues.length; });
@@ -155,10 +142,9 @@
         });
     }
 
-    const changed = [];
     toggle.addEventListener('change', () => {
         layout();
-        changed.forEach((f) => f());
+        tell('names');
     });
     viewer.on('frame', layout);
     viewer.on('stop', () => { box.hidden = true; });
@@ -166,7 +152,7 @@
     if (window.ResizeObserver)
         new ResizeObserver(layout).observe(canvas);
 
-    window.hslviewNames = {
+    return {
         shown: () => toggle.checked,
         show(on) {
             if (toggle.checked !== on) {
@@ -174,6 +160,5 @@
                 layout();
             }
         },
-        on: (type, f) => type === 'change' && changed.push(f),
     };
-})();
+});

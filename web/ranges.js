@@ -2,14 +2,13 @@
 // for screen readers (aria-valuetext), Page Up and Page Down moving it by
 // a big step alike in every browser, and each value the user sets handed
 // on. The arrows, Home and End are the browser's own.
-(function () {
-    'use strict';
-
+'use strict';
+window.hslview.define('ranges', { needs: [] }, function () {
     // range and number: the two inputs, with their min and max; big: the
     // step of Page Up and Page Down; words(v): the value as a screen reader
     // says it; input(v): called with each whole value the user sets.
     // Returns value() and set(v), which shows v without calling input.
-    window.hslviewRange = function (range, number, { big, words, input }) {
+    function slider(range, number, { big, words, input }) {
         const min = Number(range.min), max = Number(range.max);
 
         function show(v) {
@@ -50,5 +49,7 @@
         });
         show(Number(range.value));
         return { value: () => Number(range.value), set: show };
-    };
-})();
+    }
+
+    return { slider };
+});

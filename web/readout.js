@@ -2,11 +2,9 @@
 // record of the last frame: the sample of the solid (of its shell, a page,
 // a cap, the slice's section or the hue page) with its HSL colour and the
 // colour shown, or the axes, the text, the background.
-(function () {
-    'use strict';
-
-    const viewer = window.hslview;
-    const { hslText, hex } = window.hslviewColour;
+'use strict';
+window.hslview.define('readout', { needs: ['viewer', 'colour'] }, function ({ viewer, colour }) {
+    const { hslText, hslExact, hex } = colour;
     const canvas = document.getElementById('view');
     const readout = document.getElementById('readout');
 
@@ -21,10 +19,14 @@
 
     const hueNames = ['red', 'yellow', 'green', 'cyan', 'blue', 'magenta'];
 
+    // The pixel's words, in whole numbers, and its title: the exact
+    // colour and the pixel, as the module has it.
     function describe(x, y) {
         const p = viewer.pixel(x, y);
         const colour = hex(...p.rgb);
-        const at = ' at (' + x + ', ' + y + ')';
+        readout.title = (p.what === 'solid' || p.what === 'axis' ? hslExact(p.hsl.h, p.hsl.s, p.hsl.l) + ' ' : '') +
+            'at pixel (' + x + ', ' + y + ')';
+        Object.assign(readout.dataset, { x, y });
         switch (p.what) {
         case 'solid': {
             let where;
@@ -38,18 +40,18 @@
                 where = 'page of hue ' + p.hsl.h + '\u00b0';
             else
                 where = (p.half === 0 ? 'white top' : 'black bottom') + ' cap';
-            return hslText(p.hsl.h, p.hsl.s, p.hsl.l) + ' shown as ' + colour + ' (' + where + ')' + at;
+            return hslText(p.hsl.h, p.hsl.s, p.hsl.l) + ' shown as ' + colour + ' (' + where + ')';
         }
         case 'axis':
-            return 'lightness axis, ' + hslText(0, 0, p.hsl.l) + ' shown as ' + colour + at;
+            return 'lightness axis, ' + hslText(0, 0, p.hsl.l) + ' shown as ' + colour;
         case 'label':
-            return 'axis label L, ' + colour + at;
+            return 'axis label L, ' + colour;
         case 'spoke':
-            return 'hue spoke toward ' + hueNames[p.corner] + ', ' + colour + at;
+            return 'hue spoke toward ' + hueNames[p.corner] + ', ' + colour;
         case 'text':
-            return 'text, ' + colour + at;
+            return 'text, ' + colour;
         default:
-            return 'background, ' + colour + at;
+            return 'background, ' + colour;
         }
     }
 
@@ -74,4 +76,4 @@
     });
     canvas.addEventListener('pointermove', point);
     viewer.on('frame', show);
-})();
+});

@@ -1,10 +1,8 @@
 // Restart after the viewer stopped (ESC or Q): as it was (the view, its
 // cuts and text; the colour found, marks and image stay with their tools),
 // or anew in the default view.
-(function () {
-    'use strict';
-
-    const viewer = window.hslview;
+'use strict';
+window.hslview.define('restart', { needs: ['viewer', 'views'] }, function ({ viewer, views }) {
     const canvas = document.getElementById('view');
     const button = document.getElementById('restart');
     const anew = document.getElementById('restart-default');
@@ -19,7 +17,7 @@
         for (const [on, set, unset] of modes)
             if (on(viewer.view) !== on(v))
                 viewer.press(false, on(v) ? set : unset);
-        viewer.turn(v.tilt, v.azimuth);
+        views.angles(v.tilt, v.azimuth);
         viewer.cut(v.slice, v.hue);
         if (viewer.view.text !== v.text)
             viewer.showText(v.text);
@@ -46,4 +44,4 @@
     }
     button.addEventListener('click', () => start(stoppedIn));
     anew.addEventListener('click', () => start(null));
-})();
+});

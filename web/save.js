@@ -1,14 +1,11 @@
 // Save PNG and Copy link: the picture as a file named after its view, and
 // the link to the view on the clipboard.
-(function () {
-    'use strict';
-
-    const viewer = window.hslview;
+'use strict';
+window.hslview.define('save', { needs: ['viewer', 'link'] }, function ({ viewer, link }) {
     const canvas = document.getElementById('view');
 
-    // The clipboard where the page may use it; else the older way, through
-    // a selected field, which takes the focus for a moment: it goes back
-    // to where it was.
+    // The clipboard where the page may use it; else through a selected
+    // field, the focus given back after.
     function copyText(text) {
         if (navigator.clipboard && window.isSecureContext)
             return navigator.clipboard.writeText(text);
@@ -40,23 +37,21 @@
     document.getElementById('copy').addEventListener('click', () => {
         if (!viewer.exports)
             return;
-        viewer.link.flush();
-        const link = viewer.link.now();
-        // A clipboard that keeps the page waiting (a browser may hold the
-        // answer while the page is not in front) is said to, with the link
+        link.flush();
+        const address = link.now();
+        // A clipboard that keeps the page waiting is said to, with the link
         // to copy by hand; its answer is said when it comes.
-        const waiting = setTimeout(() => viewer.say('The browser has not copied the link yet; the link is ' + link),
+        const waiting = setTimeout(() => viewer.say('The browser has not copied the link yet; the link is ' + address),
                                    copyWait);
-        copyText(link).then(
-            () => viewer.say('Link copied: ' + link),
-            () => viewer.say('The browser refused to copy; the link is ' + link)).finally(() => clearTimeout(waiting));
+        copyText(address).then(
+            () => viewer.say('Link copied: ' + address),
+            () => viewer.say('The browser refused to copy; the link is ' + address))
+            .finally(() => clearTimeout(waiting));
     });
 
-    // For the page's other tools.
-    viewer.copy = copyText;
 
     function fileName(v) {
-        return 'hslview-' + viewer.link.fragment(v).replace(/&/g, '-').replace(/=/g, '') + '-' +
+        return 'hslview-' + link.fragment(v).replace(/&/g, '-').replace(/=/g, '') + '-' +
             canvas.width + 'x' + canvas.height + '.png';
     }
 
@@ -117,6 +112,6 @@
         }, 'image/png'));
     }
 
-    // For the other ways to save: the file name of a view and the saving.
-    viewer.saving = { fileName, saveCanvas };
-})();
+    // The clipboard, a view's file name and the saving, for other tools.
+    return { copy: copyText, fileName, saveCanvas };
+});

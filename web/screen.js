@@ -1,11 +1,9 @@
 // Full screen: the picture alone on the whole screen, at the screen's own
 // resolution (fit.js gives the canvas its pixels), and back. The viewer's
-// keys work there; ESC leaves full screen (viewer.js) and the browser's
+// keys work there; ESC leaves full screen (input.js) and the browser's
 // own ways out work too.
-(function () {
-    'use strict';
-
-    const viewer = window.hslview;
+'use strict';
+window.hslview.define('screen', { needs: ['viewer'] }, function ({ viewer }) {
     const stage = document.getElementById('stage');
     const canvas = document.getElementById('view');
     const button = document.getElementById('fullscreen');
@@ -39,4 +37,4 @@
             canvas.focus({ preventScroll: true });
     });
     label();
-})();
+});

@@ -1,9 +1,8 @@
 // Full screen keeps the tools at hand: there the key buttons and the views
 // stand in a row over the picture's foot, faded once the pointer rests off
 // it, shown again at a move, a tap or a key; back in place after.
-(function () {
-    'use strict';
-
+'use strict';
+window.hslview.define('screenbar', {}, function () {
     const stage = document.getElementById('stage');
     const homes = ['keys', 'views'].map((id) => {
         const e = document.getElementById(id);
@@ -41,4 +40,4 @@
     document.addEventListener('keydown', show, true);
     bar.addEventListener('pointerenter', () => { over = true; show(); });
     bar.addEventListener('pointerleave', () => { over = false; show(); });
-})();
+});

@@ -1,16 +1,14 @@
 // Hue, saturation and lightness of the colour found, by sliders: moving one
-// moves the colour and its marker, and a colour found otherwise moves them.
+// moves the colour found and its marker (a copy, where the colour found is
+// a marked one: the mark stays), and a colour found otherwise moves them.
 // With "follow the colour", the slice and the hue page, where on, follow
 // the colour's lightness and hue, and their own sliders wait meanwhile.
-(function () {
-    'use strict';
-
-    const viewer = window.hslview;
-    const finder = window.hslviewFinder;
-    const { hslText } = window.hslviewColour;
+'use strict';
+window.hslview.define('sliders', { needs: ['viewer', 'colour', 'finder', 'ranges'] },
+                      function ({ viewer, colour: colours, finder, ranges }) {
     const byId = (id) => document.getElementById(id);
     const follow = byId('follow');
-    const cutInputs = ['slice-level', 'slice-number', 'page-hue', 'page-number'].map(byId);
+    const cutInputs = ['slice-level', 'slice-number', 'hue-page-angle', 'hue-page-number'].map(byId);
 
     // The colour the sliders show: the colour found, else theirs.
     function colour() {
@@ -19,16 +17,16 @@
 
     function move(channel, v) {
         const c = { ...colour(), [channel]: channel === 'h' ? v : v / 100 };
-        finder.set(c.h, c.s, c.l, hslText(c.h, c.s, c.l));
+        finder.set(c.h, c.s, c.l, colours.hslExact(c.h, c.s, c.l));
     }
 
     const percent = (v) => v + ' percent';
-    const h = window.hslviewRange(byId('hue'), byId('hue-number'),
-                                  { big: 30, words: (v) => v + ' degrees', input: (v) => move('h', v) });
-    const s = window.hslviewRange(byId('saturation'), byId('saturation-number'),
-                                  { big: 10, words: percent, input: (v) => move('s', v) });
-    const l = window.hslviewRange(byId('lightness'), byId('lightness-number'),
-                                  { big: 10, words: percent, input: (v) => move('l', v) });
+    const h = ranges.slider(byId('hue'), byId('hue-number'),
+                            { big: 30, words: (v) => v + ' degrees', input: (v) => move('h', v) });
+    const s = ranges.slider(byId('saturation'), byId('saturation-number'),
+                            { big: 10, words: percent, input: (v) => move('s', v) });
+    const l = ranges.slider(byId('lightness'), byId('lightness-number'),
+                            { big: 10, words: percent, input: (v) => move('l', v) });
 
     // The whole degrees and percent nearest the colour.
     const whole = (c) => ({ h: Math.round(c.h) % 360, s: Math.round(c.s * 100), l: Math.round(c.l * 100) });
@@ -48,7 +46,7 @@
             viewer.cut(slice, hue);
     }
 
-    finder.on('change', () => {
+    viewer.on('found', () => {
         const c = finder.current();
         if (c) {
             const w = whole(c);
@@ -61,4 +59,4 @@
     follow.addEventListener('change', followColour);
     // A cut switched on while following starts at the colour.
     viewer.on('frame', followColour);
-})();
+});

@@ -1,6 +1,6 @@
 // The cosine and sine of whole degrees for the web page: the desktop's
 // values, from the table web/angles.h, in place of the page's C library.
-#include "app/trig.h"
+#include "frame/trig.h"
 
 #include "web/angles.h"
 

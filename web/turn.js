@@ -1,30 +1,27 @@
 // Turning by itself: the azimuth turns at a chosen speed, as many left
 // arrow keys as whole degrees are due (the keys' own pictures, drafts at
 // large sizes too), until a key, a drag or a button; stopped, it asks for
-// no frame; hidden, it pauses. window.hslviewTurn is its setting for the
-// link and its clock, which a test may replace to count frames, not time.
-(function () {
-    'use strict';
-
-    const viewer = window.hslview;
+// no frame; hidden, it pauses. Offers its setting for the link (told when
+// it changes, 'turn') and useClock, by which a test counts frames, not time.
+'use strict';
+window.hslview.define('turn', { needs: ['viewer'], emits: ['turn'] }, function ({ viewer }, tell) {
     const box = document.getElementById('turn-on');
     const choice = document.getElementById('turn-speed');
     const canvas = document.getElementById('view');
     const slowest = 20, fastest = 60, every = 5;  // degrees a second
 
-    const turn = {
-        clock: { now: () => performance.now(), next: (f) => requestAnimationFrame(f),
-                 cancel: (id) => cancelAnimationFrame(id) },
-    };
+    // now, next and cancel, as performance.now, requestAnimationFrame and
+    // cancelAnimationFrame.
+    let clock = { now: () => performance.now(), next: (f) => requestAnimationFrame(f),
+                  cancel: (id) => cancelAnimationFrame(id) };
     let speed = 0;      // degrees a second, 0 when stopped
     let request = 0;    // the clock's pending call, 0 if none
     let from = 0, done = 0;  // when the count began, degrees turned since
     let sending = false;     // whether the viewer's key is this one's
-    const listeners = [];
 
     function step() {
         request = 0;
-        const due = Math.floor(speed * (turn.clock.now() - from) / 1000);
+        const due = Math.floor(speed * (clock.now() - from) / 1000);
         sending = true;
         try {
             for (; done < due && speed && !viewer.stopped; ++done)
@@ -33,18 +30,18 @@
             sending = false;
         }
         if (speed && !viewer.stopped)
-            request = turn.clock.next(step);
+            request = clock.next(step);
     }
 
     // The count begun anew from now, if turning and shown.
     function resume() {
         if (request)
-            turn.clock.cancel(request);
+            clock.cancel(request);
         request = 0;
         if (speed && !viewer.stopped && !document.hidden) {
-            from = turn.clock.now();
+            from = clock.now();
             done = 0;
-            request = turn.clock.next(step);
+            request = clock.next(step);
         }
     }
 
@@ -57,7 +54,7 @@
             choice.value = String(speed);
         if (speed !== was) {
             resume();
-            listeners.forEach((f) => f());
+            tell('turn');
         }
     }
     const stop = () => set(0);
@@ -78,6 +75,14 @@
     });
     viewer.on('start', () => { box.disabled = choice.disabled = false; });
 
-    Object.assign(turn, { speed: () => speed, set, on: (type, f) => type === 'change' && listeners.push(f) });
-    window.hslviewTurn = turn;
-})();
+    // Another clock from now on (the count begun anew on it).
+    function useClock(c) {
+        if (request)
+            clock.cancel(request);
+        request = 0;
+        clock = c;
+        resume();
+    }
+
+    return { speed: () => speed, set, useClock };
+});

@@ -1,10 +1,23 @@
 // Views one click away: the start view, from above, the side, below, and
 // the chosen hue's page facing the viewer; one frame each, named in the
-// status line.
-(function () {
-    'use strict';
+// status line. Offers angles(tilt, azimuth), both set at once in one
+// frame, for the tools that bring a view back.
+'use strict';
+window.hslview.define('views', { needs: ['viewer', 'module', 'frames'] }, function ({ viewer, module, frames }) {
+    // The view from tilt and azimuth (whole degrees), at once, in one frame;
+    // -1 or another value out of range leaves its angle as it is. Returns
+    // whether the view changed.
+    function angles(tilt, azimuth) {
+        if (module.stopped || !module.exports)
+            return false;
+        const whole = (v) => Number.isInteger(v) && v >= -1 && v <= 0x7fffffff;
+        const changed = module.call(module.exports.web_angles, whole(tilt) ? tilt : -1,
+                                    whole(azimuth) ? azimuth : -1) !== 0;
+        module.readView();
+        frames.schedule();
+        return changed;
+    }
 
-    const viewer = window.hslview;
     const buttons = Array.from(document.querySelectorAll('#views button'));
 
     // The hexagon's corners (a, c) over its radius, as the module has them.
@@ -31,9 +44,9 @@
 
     for (const b of buttons)
         b.addEventListener('click', () => {
-            const v = viewer.view, [angles, name] = views[b.dataset.view];
+            const v = viewer.view, [view, name] = views[b.dataset.view];
             if (!b.disabled && v) {
-                viewer.turn(...angles(v));
+                angles(...view(v));
                 viewer.note(name(v));
             }
         });
@@ -43,4 +56,6 @@
         b.disabled = viewer.stopped || (b.dataset.view === 'face' && !(viewer.view && viewer.view.hue >= 0));
     });
     ['frame', 'start', 'stop'].forEach((type) => viewer.on(type, enable));
-})();
+
+    return { angles, facing };
+});

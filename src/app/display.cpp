@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "app/program.h"
+#include "app/record.h"
 #include "app/redraw.h"
 #include "overlay/text.h"
 #include "solid/axes.h"
@@ -19,7 +20,7 @@ namespace {
 // their tags.
 struct keeper {
     depth_buffer& z;
-    projection pr;
+    const projection& pr;
 };
 
 void keep_row(void* to, const row& r)
@@ -30,44 +31,51 @@ void keep_row(void* to, const row& r)
 
 }  // namespace
 
-density draw_frame(const view& v, const picture& p, depth_buffer& z, const target& t, const row_sink& plot)
+void draw_frame(const frame& f, depth_buffer& z, const target& t, const row_sink& plot)
 {
+    const view& v = f.v;
     // The window has no depth buffer; the depth bit does nothing.
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (t.picture)
+        std::fill(t.picture, t.picture + static_cast<std::size_t>(t.width) * t.height, t.background);
+    else
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (t.record)
         std::fill(t.record, t.record + static_cast<std::size_t>(t.width) * t.height, drawn::background);
     z.clear();
     if (v.axes)
-        axes_behind(v, p, t);
+        axes_behind(f, t);
     if (!v.surface)
-        lightness_axis(v, p, z, t);
-    overlay(v, p, t);
+        lightness_axis(f, z, t);
+    overlay(f, t);
 
     // The whole solid goes into this one block of points, and last the
     // pixels whose winners were kept.
-    const density d = density_of(v, p);
     glPointSize(1.0f);
     glBegin(GL_POINTS);
-    solid(v, d, plot);
-    // A winner's colour, from the frame's view and density.
+    solid(f, plot);
+    // A winner's colour, from the frame's view and density (a copy of its
+    // own, which no store of the flush can touch).
+    const density d = f.d;
     z.flush(t, [&](std::uint32_t tag, int* r, int* g, int* bl) { sample_colour(v, untag(tag, d), r, g, bl); });
     glEnd();
 
     if (v.axes)
-        axes_front(v, p, t);
+        axes_front(f, t);
     glFlush();
-    return d;
 }
 
-density draw_frame(const view& v, const picture& p, depth_buffer& z, const target& t)
+void draw_frame(const frame& f, depth_buffer& z, const target& t)
 {
-    keeper k{z, projection_of(v, p)};
-    return draw_frame(v, p, z, t, {keep_row, &k});
+    keeper k{z, f.pr};
+    draw_frame(f, z, t, {keep_row, &k});
 }
 
 void display()
 {
     program& app = the_program;
-    draw_frame(app.v, app.p, app.z, app.t);
+    const frame f = frame_of(app.v, app.p);
+    if (app.record)
+        app.t.record = app.record->start(f);
+    draw_frame(f, app.z, app.t);
     frame_drawn();
 }

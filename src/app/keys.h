@@ -4,7 +4,7 @@
 // (ask_frame), and one that changes nothing asks for nothing.
 #pragma once
 
-#include "app/view.h"
+#include "frame/view.h"
 
 // What a key did to the view.
 enum class key_effect { none, changed, quit };

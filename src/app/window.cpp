@@ -23,9 +23,6 @@ namespace {
 constexpr double znear = -1, zfar = 1;
 constexpr double half_pixel = 0.5;
 
-// The background: dark grey.
-constexpr float background_grey = 0.3125f;
-
 }  // namespace
 
 void init()

@@ -4,6 +4,9 @@
 
 #include "app/options.h"
 
+// The background, each of red, green and blue: dark grey.
+inline constexpr float background_grey = 0.3125f;
+
 // Clear colour and a first pixel mapping; called once, right after the
 // window exists.
 void init();

@@ -1,26 +1,12 @@
 // Orthographic projection of model points to pixels, and their depth.
 //
-// Model space: b is the lightness axis (black point at the origin, white at
-// b = 1), a and c span the horizontal plane. Depth grows toward the viewer;
-// the origin has depth 0 in every view. The projection is a value made once
+// Depth grows toward the viewer; the origin has depth 0 in every view. The
+// projection is a value of the frame (frame/frame.h), made once per frame
 // from the view's angles and the picture's mapping; the functions are
 // written out in full here so that the per-sample loops can inline them.
 #pragma once
 
-#include "app/picture.h"
-#include "app/view.h"
-
-struct projection {
-    double cp, sp;  // cosine and sine of the azimuth
-    double ct, st;  // cosine and sine of the tilt
-    double scale;   // pixels per model unit
-    int ixc, iyc;   // the origin's pixel
-};
-
-inline projection projection_of(const view& v, const picture& p)
-{
-    return {v.cos_azimuth, v.sin_azimuth, v.cos_tilt, v.sin_tilt, p.scale, p.ixc, p.iyc};
-}
+#include "frame/frame.h"
 
 // Pixel of the model point (a, b, c). Each coordinate is rounded by adding
 // 0.5 and truncating toward zero, so halves go to the larger coordinate (for

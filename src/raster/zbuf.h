@@ -20,6 +20,15 @@ inline constexpr float zempty = -1000.0f;
 
 // The most samples a row may have: the rows of the largest picture.
 inline constexpr int zrow_max = 2000;
+// The largest picture's rows, ceil(400 max_fit), and its Surface samples of
+// a row, ceil(200 max_fit), fit (fitted_picture).
+constexpr int ceil_of(double x)
+{
+    return static_cast<int>(x) + (x > static_cast<int>(x));
+}
+static_assert(ceil_of(window_picture.nrows * max_fit) <= zrow_max &&
+                  ceil_of(window_picture.surface_samples * max_fit) <= zrow_max,
+              "the largest picture's rows fit a row's samples");
 
 // Slack of a row's depth bound over its ends' depths (see plot_row).
 inline constexpr double zslack = 1e-9;
@@ -110,8 +119,8 @@ public:
     float bound(int x, int y) const { return floor_[x / ztile * tile_rows_ + y / ztile]; }
 
 private:
-    template <class Colour, class Point>
-    void flush_points(const Colour& colour, const Point& point) const;
+    template <class Colour, class Set, class Point>
+    void flush_points(const Colour& colour, const Set& set, const Point& point) const;
     int cell(int x, int y) const { return x * column_ + y; }
     void grow_used(int x0, int x1, int y0, int y1);
     void refresh_bound();
@@ -158,17 +167,34 @@ inline constexpr levels level = make_levels();
 template <class Colour>
 void depth_buffer::flush(const target& t, const Colour& colour) const
 {
-    // The walk in two copies, so that the one for a target that keeps no
-    // record, the desktop's, does not ask at every pixel.
-    if (t.record)
-        flush_points(colour, [&t](int x, int y, std::uint32_t what) { t.point(x, y, what); });
-    else
-        flush_points(colour, [](int x, int y, std::uint32_t) { glVertex2i(x, y); });
+    // The walk in copies, so that the one for a target that keeps no
+    // record, the desktop's, does not ask at every pixel, and the one for
+    // a picture writes its words with no call.
+    const float* level = zbuf_detail::level.f;
+    const auto gl = [level](int r, int g, int bl) { glColor4f(level[r], level[g], level[bl], 0.0f); };
+    if (t.picture) {
+        std::uint32_t ink = 0;
+        std::uint32_t* const picture = t.picture;
+        std::uint32_t* const record = t.record;
+        const int w = t.width;
+        flush_points(colour, [&ink](int r, int g, int bl) { ink = rgba_word(r, g, bl); },
+                     [&](int x, int y, std::uint32_t what) {
+                         picture[y * w + x] = ink;
+                         if (record)
+                             record[y * w + x] = what;
+                     });
+        t.ink = ink;
+    } else if (t.record) {
+        flush_points(colour, gl, [&t](int x, int y, std::uint32_t what) { t.point(x, y, what); });
+    } else {
+        flush_points(colour, gl, [](int x, int y, std::uint32_t) { glVertex2i(x, y); });
+    }
 }
 
-// Hands every pixel won since clear to point(x, y, tag) in its colour.
-template <class Colour, class Point>
-void depth_buffer::flush_points(const Colour& colour, const Point& point) const
+// Hands every pixel won since clear to point(x, y, tag) in its colour, set
+// by set(r, g, bl) where it changes.
+template <class Colour, class Set, class Point>
+void depth_buffer::flush_points(const Colour& colour, const Set& set, const Point& point) const
 {
     if (used_.x0 > used_.x1)
         return;
@@ -178,7 +204,6 @@ void depth_buffer::flush_points(const Colour& colour, const Point& point) const
     // holds the first; the cells past the last used one are empty, and so
     // are the cells that round a column up to whole tiles.
     static_assert(ztile == 8, "groups of eight cells are whole tiles of a column");
-    const float* level = zbuf_detail::level.f;
     const int y0 = used_.y0 / 8 * 8, y1 = std::min(column_, (used_.y1 / 8 + 1) * 8);
     int lr = -1, lg = -1, lb = -1;
     for (int x = used_.x0; x <= used_.x1; ++x) {
@@ -199,7 +224,7 @@ void depth_buffer::flush_points(const Colour& colour, const Point& point) const
             int r, g, bl;
             colour(col[y], &r, &g, &bl);
             if (r != lr || g != lg || bl != lb) {
-                glColor4f(level[r], level[g], level[bl], 0.0f);
+                set(r, g, bl);
                 lr = r, lg = g, lb = bl;
             }
             point(x, y, col[y]);

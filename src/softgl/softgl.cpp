@@ -19,6 +19,8 @@ bool points;  // the open block is one of points
 int postings;
 int rasterx, rastery;  // where the next glyph goes
 rgb8 rastercolour{255, 255, 255};  // the colour the raster position took
+void (*glyph_pixel)(void*, int, int) = nullptr;
+void* glyph_to = nullptr;
 callbacks cbs;
 init_args initargs;
 int screenw = width, screenh = height;
@@ -29,6 +31,26 @@ const observer* obs;
 #else
 constexpr const observer* obs = nullptr;
 #endif
+
+// Glyph g's pixels from the raster position (x, y), each a block of zoom
+// pixels a side, handed to paint(x, y) where they lie inside width x height;
+// each painted pixel told to the glyph hook too.
+template <class Paint>
+void glyph_pixels(const glyph& g, int x, int y, int zoom, int width, int height, Paint paint)
+{
+    for (int r = 0; r < glyph_rows; ++r)
+        for (int d = 0; d < glyph_columns; ++d)
+            if (g.rows[r] & (0x100 >> d))
+                for (int i = 0; i < zoom; ++i)
+                    for (int j = 0; j < zoom; ++j) {
+                        const int px = x + d * zoom + i, py = y + (r - glyph_ascent) * zoom + j;
+                        if (px >= 0 && px < width && py >= 0 && py < height) {
+                            paint(px, py);
+                            if (glyph_pixel)
+                                glyph_pixel(glyph_to, px, py);
+                        }
+                    }
+}
 
 void put(int x, int y, rgb8 c)
 {
@@ -81,6 +103,23 @@ const init_args& glut_init_args() { return initargs; }
 #ifdef SOFTGL_OBSERVER
 void observe(const observer* o) { obs = o; }
 #endif
+
+void on_glyph_pixel(void (*glyph)(void* to, int x, int y), void* to)
+{
+    glyph_pixel = glyph;
+    glyph_to = to;
+}
+
+void paint_text(std::uint32_t* picture, int width, int height, int x, int y, const char* text, int zoom,
+                std::uint32_t colour)
+{
+    for (; *text != '\0'; ++text) {
+        const glyph& g = font9x15[static_cast<unsigned char>(*text)];
+        glyph_pixels(g, x, y, zoom, width, height,
+                     [&](int px, int py) { picture[static_cast<std::size_t>(py) * width + px] = colour; });
+        x += g.advance * zoom;
+    }
+}
 
 void set_screen(int w, int h)
 {
@@ -182,12 +221,8 @@ void glutBitmapCharacter(void* font, int character)
     if (font != GLUT_BITMAP_9_BY_15 || character < 0 || character > 255)
         return;
     const glyph& g = font9x15[character];
-    for (int r = 0; r < glyph_rows; ++r)
-        for (int d = 0; d < glyph_columns; ++d)
-            if (g.rows[r] & (0x100 >> d))
-                for (int i = 0; i < zoom; ++i)
-                    for (int j = 0; j < zoom; ++j)
-                        put(rasterx + d * zoom + i, rastery + (r - glyph_ascent) * zoom + j, rastercolour);
+    glyph_pixels(g, rasterx, rastery, zoom, frame_width, frame_height,
+                 [](int x, int y) { frame[static_cast<std::size_t>(y) * frame_width + x] = rastercolour; });
     rasterx += g.advance * zoom;
 }
 

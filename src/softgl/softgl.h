@@ -114,6 +114,21 @@ struct glyph {
 // GLUT_BITMAP_9_BY_15 as freeglut draws it, one glyph per byte.
 extern const glyph font9x15[256];
 
+// Where the glyphs tell their pixels as they are painted: glyph(to, x, y)
+// for each pixel of a glyph that glutBitmapCharacter paints on the image,
+// so that a caller learns which pixels the text covers from the text's own
+// drawing. null: none, the default. Stays across reset().
+void on_glyph_pixel(void (*glyph)(void* to, int x, int y), void* to);
+
+// Paints text as glutBitmapCharacter paints it byte by byte from the raster
+// position (x, y), each glyph pixel a block of zoom pixels a side (zoom at
+// least 1), but into picture, width x height words rows top first, in the
+// word colour, clipped to it; each pixel painted is told to the glyph hook
+// (on_glyph_pixel) as well. For a caller that draws its frame into a
+// picture of its own (the web page).
+void paint_text(std::uint32_t* picture, int width, int height, int x, int y, const char* text, int zoom,
+                std::uint32_t colour);
+
 // Hooks into the calls, for a caller that watches them (the tests record
 // and check every call, the icon tool notes where points land). Each hook
 // that is set runs first thing in the call of its name, with its

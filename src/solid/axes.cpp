@@ -12,9 +12,9 @@ namespace {
 // The label's anchor on the lightness axis, just above white.
 constexpr double label_b = 1.05;
 
-void set_colour()
+void set_colour(const target& t)
 {
-    glColor4f(0.005f, 0.005f, 0.005f, 0.0f);
+    t.colour(0.005f, 0.005f, 0.005f);
 }
 
 void spokes(const projection& pr, const target& t)
@@ -40,18 +40,18 @@ void label(const projection& pr, const target& t)
 
 }  // namespace
 
-void axes_behind(const view& v, const picture& p, const target& t)
+void axes_behind(const frame& f, const target& t)
 {
-    const projection pr = projection_of(v, p);
-    set_colour();
+    const projection& pr = f.pr;
+    set_colour(t);
     spokes(pr, t);
     label(pr, t);
 }
 
-void axes_front(const view& v, const picture& p, const target& t)
+void axes_front(const frame& f, const target& t)
 {
-    const projection pr = projection_of(v, p);
-    set_colour();
+    const projection& pr = f.pr;
+    set_colour(t);
     if (getz(pr, 0, label_b, 0) > getz(pr, 0, 1, 0))
         label(pr, t);
     if (getz(pr, 0, 1, 0) < 0)

@@ -3,7 +3,7 @@
 // of one hue (saturation against lightness), each sample in its HSL colour.
 #pragma once
 
-#include "app/view.h"
+#include "frame/frame.h"
 #include "solid/sweep.h"
 
 // The view's slice lightness (0..1), or a negative value where the view

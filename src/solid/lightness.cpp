@@ -6,22 +6,22 @@
 #include "raster/proj.h"
 #include "raster/rgb.h"
 
-void lightness_axis(const view& v, const picture& p, depth_buffer& z, const target& t)
+void lightness_axis(const frame& f, depth_buffer& z, const target& t)
 {
-    const projection pr = projection_of(v, p);
+    const projection& pr = f.pr;
     glPointSize(1);
     glBegin(GL_POINTS);
-    for (int w = 0; w <= p.nrows; ++w) {
-        const double u = axis_lightness(p, w);
+    for (int w = 0; w <= f.p.nrows; ++w) {
+        const double u = axis_lightness(f.p, w);
         int x, y;
         proj(pr, &x, &y, 0, u, 0);
         // The axis lies inside the picture in every view; it simply replaces
         // what the cell held.
         z.store(x, y, getz(pr, 0, u, 0));
         // Linear greys run 1..255 here, unlike rgb's 0..255.
-        const int g = v.gamma ? gamma_level(u) : static_cast<int>(u * 254.0 + 1.0);
+        const int g = f.v.gamma ? gamma_level(u) : static_cast<int>(u * 254.0 + 1.0);
         const float f = static_cast<float>(g / 255.0);
-        glColor4f(f, f, f, 0.0f);
+        t.colour(f, f, f);
         t.point(x, y, drawn::axis + static_cast<std::uint32_t>(w));
     }
     glEnd();

@@ -2,8 +2,7 @@
 // to white, each in the grey of its own lightness.
 #pragma once
 
-#include "app/picture.h"
-#include "app/view.h"
+#include "frame/frame.h"
 #include "raster/target.h"
 #include "raster/zbuf.h"
 
@@ -11,7 +10,7 @@
 // block of points of its own, point w noted as drawn::axis + w, and stores
 // each one's depth in the depth buffer without a test, so that grid samples
 // behind the axis stay hidden.
-void lightness_axis(const view& v, const picture& p, depth_buffer& z, const target& t);
+void lightness_axis(const frame& f, depth_buffer& z, const target& t);
 
 // The lightness (height) of the axis's point w on the picture.
 inline double axis_lightness(const picture& p, int w)

@@ -3,6 +3,8 @@
 // its second, t from the apex or rim (t = 0) to the middle level (t = 1).
 #include "solid/shell.h"
 
+#include <cmath>
+
 #include "raster/rgb.h"
 #include "solid/hexagon.h"
 
@@ -62,6 +64,20 @@ inline void edge_point(const edge& e, double s, double t, double u, double* a, d
 void face_point(const view& v, int k, double s, double t, double* a, double* c)
 {
     edge_point(face_edge(v.prism, k), s, t, 1 - t, a, c);
+}
+
+void colour_point(const view& v, double h, double s, double l, double* a, double* b, double* c)
+{
+    h = std::fmod(h, 360.0);
+    if (h < 0)
+        h += 360;
+    const int k = static_cast<int>(h / 60) % ncorners;
+    const double t = l >= 0.5 ? 2 * (1 - l) : 2 * l;
+    double fa, fc;
+    face_point(v, k, h / 60 - k, t, &fa, &fc);
+    *a = s * fa;
+    *b = l;
+    *c = s * fc;
 }
 
 void face_colour(const view& vw, int k, half h, double s, double t, int* r, int* g, int* bl)

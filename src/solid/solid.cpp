@@ -1,8 +1,11 @@
 // The solid's parts in one table, and the parts each view shows.
 #include "solid/solid.h"
 
+#include <cmath>
+
 #include "solid/caps.h"
 #include "solid/cuts.h"
+#include "solid/hexagon.h"
 #include "solid/pages.h"
 #include "solid/shell.h"
 
@@ -59,8 +62,10 @@ constexpr part_ops part_table[nparts] = {
      }},
 };
 
-void solid(const view& v, const density& d, const row_sink& plot)
+void solid(const frame& f, const row_sink& plot)
 {
+    const view& v = f.v;
+    const density& d = f.d;
     // With a slice, the solid up to its lightness.
     const row_sink kept = v.slice < 0 ? plot : row_sink{plot.take, plot.to, slice_level(v)};
     if (v.hue_page >= 0) {
@@ -72,6 +77,63 @@ void solid(const view& v, const density& d, const row_sink& plot)
     }
     if (v.slice >= 0)
         ops(slice_part).sweep(v, d, plot);
+}
+
+placing placing_of(const view& v, double h, double s, double l)
+{
+    constexpr double eps = 1e-9;
+    if (v.slice >= 0) {
+        const double level = slice_level(v);
+        if (l > level + eps)
+            return placing::cut;  // taken away with the solid above the section
+        if (l > level - eps)
+            return placing::drawn;  // on the section
+    }
+    h = std::fmod(h, 360.0);
+    if (h < 0)
+        h += 360;
+    const bool grey = s < eps, full = s > 1 - eps;
+    const bool end = l < eps || l > 1 - eps;  // black or white
+    // On the pyramid every colour of lightness 0 or 1 lies at its apex.
+    const bool apex = end && !v.prism;
+    if (!v.surface && grey)
+        return placing::drawn;  // on the lightness axis
+    if (v.hue_page >= 0) {
+        const double off = std::fabs(h - v.hue_page);
+        const bool on_page = off < eps || off > 360 - eps;
+        return on_page || grey || apex ? placing::drawn : placing::cut;
+    }
+    if (v.tree) {
+        // The pages stand at the corners' hues and meet at the axis.
+        const double f = h / 60 - std::floor(h / 60);
+        const bool page = f < eps || f > 1 - eps;
+        return page || grey || apex ? placing::drawn : placing::inside;
+    }
+    const bool capped = v.surface && v.prism;
+    return full || apex || (end && capped) ? placing::drawn : placing::inside;
+}
+
+int outline_colours(const view& v, hsl_colour* out)
+{
+    const double top = v.slice >= 0 ? slice_level(v) : 1;
+    int n = 0;
+    out[n++] = {0, 0, 0};
+    out[n++] = {0, 0, top};
+    const double levels[] = {v.prism ? 0 : 0.5, top};
+    const auto rim = [&](double hue) {
+        for (double l : levels)
+            if (l <= top)
+                out[n++] = {hue, 1, l};
+    };
+    if (v.hue_page >= 0)
+        rim(v.hue_page);
+    else
+        for (int k = 0; k < ncorners; ++k)
+            rim(60.0 * k);
+    if (v.slice >= 0)
+        for (int k = 0; k < ncorners; ++k)
+            out[n++] = {60.0 * k, 1, top};
+    return n;
 }
 
 void sample_point(const view& v, const sample& p, double* a, double* b, double* c)

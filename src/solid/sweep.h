@@ -10,37 +10,9 @@
 #include <initializer_list>
 #include <limits>
 
-#include "app/picture.h"
-#include "app/view.h"
+#include "frame/frame.h"
 #include "raster/vector.h"
 #include "raster/zbuf.h"
-
-// Wireframe's lines: grid rows at t = k * wire_step for k = 0..wire_lines
-// and fill rows of wire_lines samples s = j * wire_step, at every size.
-inline constexpr int wire_lines = 10;
-inline constexpr double wire_step = 0.1;
-
-// How densely a frame samples its patches.
-struct density {
-    // Fill-pass rows t = i * rowstep for i = 0..nrows; the grid pass's
-    // samples s = m * rowstep along a row, m = 1..nrows.
-    int nrows;
-    double rowstep;
-    // Samples of a fill row, s = j * dsamp for j = 1..nsamp; the grid pass's
-    // rows t = k * dsamp, k = 0..nsamp.
-    int nsamp;
-    double dsamp;
-    bool grid;  // whether the grid pass follows the fill pass (Wireframe)
-};
-
-// The density of the view's mode on the picture: the picture's rows, and
-// Surface's samples or Wireframe's lines.
-inline density density_of(const view& v, const picture& p)
-{
-    if (v.surface)
-        return {p.nrows, p.rowstep, p.surface_samples, p.surface_step, false};
-    return {p.nrows, p.rowstep, wire_lines, wire_step, true};
-}
 
 // The two halves of a face or page. Upper: t = 0 at the top (b = 1), t = 1
 // at the middle level. Lower: t = 0 at the bottom (b = 0), t = 1 at the

@@ -7,7 +7,7 @@
 #include <tuple>
 #include <vector>
 
-#include "app/picture.h"
+#include "frame/picture.h"
 #include "app/program.h"
 #include "harness.h"
 #include "plain.h"

@@ -1,8 +1,10 @@
 // The program's own -geometry parser against Xlib's XParseGeometry, whose
 // rules it follows: over a table of strings of every kind and over many
-// random strings made of the characters that matter.
+// random strings made of the characters that matter; and where it caps
+// the numbers that Xlib wraps, against values worked out by hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 
@@ -64,8 +66,6 @@ TEST(Geometry, ReadsThePartsByXlibsRules)
         {"+5", "x+(5)"},
         {"+-5--5", "x+(-5) y-(5)"},
         {"x-5", "h4294967291"},
-        {"4294967297x1", "w1 h1"},
-        {"+2147483648", "x+(-2147483648)"},
         {"X600", "nothing"},
         {"800x", "nothing"},
         {"800x-", "w800 h0"},
@@ -81,6 +81,44 @@ TEST(Geometry, ReadsThePartsByXlibsRules)
     EXPECT_EQ(show(parse_geometry(nullptr)), "nothing");
 }
 
+// Numbers that Xlib's 32-bit sums wrap: a size of 2^32 or more reads as
+// the largest (2^32 - 1), of either sign; an offset beyond int's range as
+// int's end on its side, after the signs are applied.
+TEST(Geometry, CapsWhatXlibWraps)
+{
+    struct row {
+        const char* text;
+        const char* parts;
+    };
+    const row rows[] = {
+        // Xlib: 200x600, 1x1, +100+100.
+        {"4294967496x600", "w4294967295 h600"},
+        {"4294967296x1", "w4294967295 h1"},
+        {"800x600+4294967396+100", "w800 h600 x+(2147483647) y+(100)"},
+        {"4294967297x4294967297", "w4294967295 h4294967295"},
+        {"99999999999999999999", "w4294967295"},
+        {"x-4294967296", "h4294967295"},
+        {"x-99999999999", "h4294967295"},
+        // Just below 2^32: as Xlib reads it.
+        {"4294967295x1", "w4294967295 h1"},
+        {"x-4294967295", "h1"},
+        // Offsets past int's ends, on their side: +2^31 is past the right
+        // (Xlib: -2^31), +-(2^31 + 1) past the left, counted from the far
+        // edge too.
+        {"+2147483648", "x+(2147483647)"},
+        {"+-2147483649", "x+(-2147483648)"},
+        {"+4294967296+4294967297", "x+(2147483647) y+(2147483647)"},
+        {"-4294967296-99999999999", "x-(-2147483648) y-(-2147483648)"},
+        {"--2147483648", "x-(2147483647)"},
+        {"--4294967296+-4294967296", "x-(2147483647) y+(-2147483648)"},
+        // At int's ends: as Xlib reads them.
+        {"+2147483647-2147483648", "x+(2147483647) y-(-2147483648)"},
+        {"+-2147483648", "x+(-2147483648)"},
+    };
+    for (const row& r : rows)
+        EXPECT_EQ(show(parse_geometry(r.text)), r.parts) << '"' << r.text << '"';
+}
+
 TEST(Geometry, ReadsATableOfStringsAsXlibDoes)
 {
     const char* rows[] = {
@@ -88,8 +126,7 @@ TEST(Geometry, ReadsATableOfStringsAsXlibDoes)
         "+5+", "+5-", "x", "X", "x600", "X600", "xX", "700", "700x", "x600+5+5", "=", "==", "=x5", "=+5",
         "+-5", "-+5", "--5", "++5", "+5+-5", "+5--5", "x+5", "x-5", "5x+5", "5x-5+1", "-5x5", "+5x5",
         "5x5x5", "5 x5", " 5x5", "5x5 ", "5x5+1+2+3", "5x5+1-2-", "0", "0x0", "00000800x00600",
-        "2147483647x2147483647", "2147483648x4294967295", "4294967296x4294967297", "99999999999999999999",
-        "+2147483647-2147483648", "+2147483648-2147483649", "--2147483648", "-99999999999+99999999999",
+        "2147483647x2147483647", "2147483648x4294967295", "+2147483647-2147483648", "+-2147483648",
         "1e3", "0x10", "abc", "800x600+1.5+2", "\t5", "5\n",
     };
     for (const char* text : rows)
@@ -98,7 +135,9 @@ TEST(Geometry, ReadsATableOfStringsAsXlibDoes)
 }
 
 // Strings of up to 14 characters from the separators, the signs, digits and
-// a stray letter, and some with long runs of digits, which wrap.
+// a stray letter, and some with long runs of digits: the same parts as
+// Xlib's always, and the same values where no run has more than 9 digits
+// (below 2^31, where nothing wraps).
 TEST(Geometry, ReadsRandomStringsAsXlibDoes)
 {
     std::mt19937 random(28);
@@ -115,7 +154,13 @@ TEST(Geometry, ReadsRandomStringsAsXlibDoes)
                 text += alphabet[random() % alphabet.size()];
         }
         const geometry mine = parse_geometry(text.c_str()), theirs = xlib(text.c_str());
-        if (!same(mine, theirs)) {
+        std::size_t run = 0, longest = 0;
+        for (const char c : text)
+            longest = std::max(longest, run = c >= '0' && c <= '9' ? run + 1 : 0);
+        const bool parts = mine.has_width == theirs.has_width && mine.has_height == theirs.has_height &&
+                           mine.has_x == theirs.has_x && mine.has_y == theirs.has_y &&
+                           mine.from_right == theirs.from_right && mine.from_bottom == theirs.from_bottom;
+        if (!parts || (longest <= 9 && !same(mine, theirs))) {
             ++differ;
             ADD_FAILURE() << '"' << text << "\": " << show(mine) << ", Xlib: " << show(theirs);
         }

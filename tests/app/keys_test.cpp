@@ -11,7 +11,7 @@
 
 #include "app/keys.h"
 #include "app/redraw.h"
-#include "app/view.h"
+#include "frame/view.h"
 #include "app/window.h"
 #include "harness.h"
 
@@ -20,8 +20,8 @@ namespace {
 // Everything a key may change. The cache holds values no angle has, so a
 // cache recomputed when its angle did not change shows.
 struct state {
-    int surface, prism, tree, axis, gammacorr;
-    int ith, iph;
+    int surface, prism, tree, axes, gamma;
+    int tilt, azimuth;
     double cp, sp, ct, st;
 };
 
@@ -33,10 +33,10 @@ void put(const state& s)
     v.surface = s.surface != 0;
     v.prism = s.prism != 0;
     v.tree = s.tree != 0;
-    v.axes = s.axis != 0;
-    v.gamma = s.gammacorr != 0;
-    v.tilt = s.ith;
-    v.azimuth = s.iph;
+    v.axes = s.axes != 0;
+    v.gamma = s.gamma != 0;
+    v.tilt = s.tilt;
+    v.azimuth = s.azimuth;
     v.cos_azimuth = s.cp;
     v.sin_azimuth = s.sp;
     v.cos_tilt = s.ct;
@@ -47,9 +47,9 @@ std::string show(const state& s)
 {
     char b[200];
     std::snprintf(b, sizeof b,
-                  "surface=%d prism=%d tree=%d axis=%d gammacorr=%d ith=%d iph=%d cp=%.17g sp=%.17g "
+                  "surface=%d prism=%d tree=%d axes=%d gamma=%d tilt=%d azimuth=%d cp=%.17g sp=%.17g "
                   "ct=%.17g st=%.17g",
-                  s.surface, s.prism, s.tree, s.axis, s.gammacorr, s.ith, s.iph, s.cp, s.sp, s.ct, s.st);
+                  s.surface, s.prism, s.tree, s.axes, s.gamma, s.tilt, s.azimuth, s.cp, s.sp, s.ct, s.st);
     return b;
 }
 
@@ -112,9 +112,9 @@ TEST(Keys, EveryCharacterCode)
         {115, &state::surface, set1}, {83, &state::surface, set1},  // s S: Surface
         {112, &state::prism, flip},   {80, &state::prism, flip},    // p P
         {116, &state::tree, flip},    {84, &state::tree, flip},     // t T
-        {97, &state::axis, flip},     {65, &state::axis, flip},     // a A
-        {49, &state::gammacorr, set1},                              // 1: gamma curve on
-        {48, &state::gammacorr, set0},                              // 0: gamma curve off
+        {97, &state::axes, flip},     {65, &state::axes, flip},     // a A
+        {49, &state::gamma, set1},                              // 1: gamma curve on
+        {48, &state::gamma, set0},                              // 0: gamma curve off
     };
     const state starts[] = {
         {0, 0, 0, 0, 0, 75, 0, stale, stale, stale, stale},
@@ -154,9 +154,9 @@ TEST(Keys, EverySpecialKeyCode)
     // The arrows, one row each: from a tilt and an azimuth, the key, and
     // the angles after it. A key that changes no angle asks for no frame.
     struct arrow {
-        int ith, iph;
+        int tilt, azimuth;
         int code;
-        int want_ith, want_iph;
+        int want_tilt, want_azimuth;
     };
     constexpr int left = GLUT_KEY_LEFT, right = GLUT_KEY_RIGHT, up = GLUT_KEY_UP, down = GLUT_KEY_DOWN;
     const arrow arrows[] = {
@@ -196,30 +196,30 @@ TEST(Keys, EverySpecialKeyCode)
         {0, 0, down, 0, 0},
         {0, 359, down, 0, 359},
     };
-    const auto check = [](int ith, int iph, int code, int want_ith, int want_iph) {
-        const state from = {1, 0, 1, 0, 1, ith, iph, stale, stale, stale, stale};
+    const auto check = [](int tilt, int azimuth, int code, int want_tilt, int want_azimuth) {
+        const state from = {1, 0, 1, 0, 1, tilt, azimuth, stale, stale, stale, stale};
         state want = from;
-        want.ith = want_ith;
-        want.iph = want_iph;
+        want.tilt = want_tilt;
+        want.azimuth = want_azimuth;
         // Only the cache of an angle that changed is recomputed.
-        if (want_iph != iph) {
-            want.cp = cosdeg(want_iph);
-            want.sp = sindeg(want_iph);
+        if (want_azimuth != azimuth) {
+            want.cp = cosdeg(want_azimuth);
+            want.sp = sindeg(want_azimuth);
         }
-        if (want_ith != ith) {
-            want.ct = cosdeg(want_ith);
-            want.st = sindeg(want_ith);
+        if (want_tilt != tilt) {
+            want.ct = cosdeg(want_tilt);
+            want.st = sindeg(want_tilt);
         }
-        const std::string name = "special key " + std::to_string(code) + " at tilt " + std::to_string(ith) +
-                                 " azimuth " + std::to_string(iph);
+        const std::string name = "special key " + std::to_string(code) + " at tilt " + std::to_string(tilt) +
+                                 " azimuth " + std::to_string(azimuth);
         put(from);
         const exit_guard guard(name);
         const bool asked = asks_for_frame([&] { specialkey(code, 5, -5); }, name);
-        EXPECT_EQ(asked, want_ith != ith || want_iph != iph) << name;
+        EXPECT_EQ(asked, want_tilt != tilt || want_azimuth != azimuth) << name;
         EXPECT_EQ(show(now()), show(want)) << name;
     };
     for (const arrow& a : arrows)
-        check(a.ith, a.iph, a.code, a.want_ith, a.want_iph);
+        check(a.tilt, a.azimuth, a.code, a.want_tilt, a.want_azimuth);
 
     // Every other code changes nothing, from any angles.
     std::vector<int> codes = {-1, 256, 1000, 0x10000};
@@ -228,7 +228,7 @@ TEST(Keys, EverySpecialKeyCode)
             codes.push_back(c);
     for (const arrow& a : arrows)
         for (const int code : codes)
-            check(a.ith, a.iph, code, a.ith, a.iph);
+            check(a.tilt, a.azimuth, code, a.tilt, a.azimuth);
 }
 
 TEST(Keys, FullTurnOfLeftArrowsComesBackExactly)

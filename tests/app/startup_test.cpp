@@ -9,7 +9,7 @@
 
 #include "app/keys.h"
 #include "app/redraw.h"
-#include "app/view.h"
+#include "frame/view.h"
 #include "app/window.h"
 #include "app/display.h"
 #include "app/program.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/view.h"
+#include "frame/view.h"
 #include "app/window.h"
 #include "harness.h"
 #include "app/program.h"
@@ -123,7 +123,9 @@ TEST(Frame, StagesInOrder)
                 z.store(x, y, 5.0);
         standin::keep_points(false);
         standin::reset();
-        const density d = draw_frame(the_program.v, the_program.p, z, the_program.t);
+        const frame fr = frame_of(the_program.v, the_program.p);
+        draw_frame(fr, z, the_program.t);
+        const density& d = fr.d;
         frame_drawn();
         standin::expect_closed("the end of the frame");
         standin::keep_points(true);

@@ -11,6 +11,13 @@
 #   permission   npm's cache folder not writable by the user (root runs
 #                the script without the capabilities to override that)
 #   unreachable  the registry shut (a closed port) and nothing cached
+#   silent       a registry that takes connections and never answers: npm ci
+#                stopped after the script's bound (HSLVIEW_NPM_WAIT), said so
+#   timeout      the same registry, npm's own fetch timeout shorter than
+#                the script's bound: npm's network timeout said as such
+#   sigterm, sigint  the same registry, the script stopped by that signal
+#                while npm ci waits on it: npm ci stops too, and it is said
+#   garbage      the lock file replaced by text that is no JSON
 # SOURCE is the top of the tree, whose node_modules scripts/deps.sh set up.
 # The registry is a local one (registry.mjs) that serves the lock file's
 # packages from npm's cache; the case is skipped (exit 77) where the cache
@@ -20,8 +27,9 @@ set -euo pipefail
 case=$1 source=$2
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
-registry_pid=
+registry_pid= script_pid=
 finish() {
+    [[ -z $script_pid ]] || kill "$script_pid" 2>/dev/null || true
     [[ -z $registry_pid ]] || kill "$registry_pid" 2>/dev/null || true
     rm -rf "$work"
 }
@@ -71,6 +79,48 @@ start_registry() {
     done
     npm_config_registry=$(head -n 1 "$work/registry.out")
     [[ -n $npm_config_registry ]] || { echo "FAIL ($case): the local registry gave no address" >&2; exit 1; }
+}
+
+# A registry that takes connections and never answers; its address in
+# npm_config_registry. It writes a line to silent.log as each connection
+# opens ("open") and closes ("closed").
+start_silent() {
+    node -e '
+        const fs = require("fs"), log = process.argv[1];
+        require("net").createServer((c) => {
+            fs.appendFileSync(log, "open\n");
+            c.on("close", () => fs.appendFileSync(log, "closed\n"));
+            c.on("error", () => {});
+            c.resume();
+        }).listen(0, "127.0.0.1", function () { console.log("http://127.0.0.1:" + this.address().port + "/"); });
+    ' "$work/silent.log" >"$work/registry.out" 2>"$work/registry.err" &
+    registry_pid=$!
+    local i
+    for ((i = 0; i < 300; i++)); do
+        [[ ! -s $work/registry.out ]] || break
+        kill -0 "$registry_pid" 2>/dev/null || { echo "FAIL ($case): the silent registry did not start" >&2; exit 1; }
+        sleep 0.1
+    done
+    npm_config_registry=$(head -n 1 "$work/registry.out")
+}
+
+# Waits (up to a minute) until the silent registry has seen a connection,
+# and then, with gone, until every connection it saw is closed.
+silent_seen() {
+    local i
+    for ((i = 0; i < 600; i++)); do
+        grep -q open "$work/silent.log" 2>/dev/null && return 0
+        sleep 0.1
+    done
+    return 1
+}
+silent_gone() {
+    local i
+    for ((i = 0; i < 600; i++)); do
+        [[ $(grep -c open "$work/silent.log") -eq $(grep -c closed "$work/silent.log") ]] && return 0
+        sleep 0.1
+    done
+    return 1
 }
 
 # Runs the script in the copy; its status in status, its stderr in err.
@@ -176,6 +226,59 @@ unreachable)
     run
     failed
     said "the npm registry $closed was not reached (ECONNREFUSED)"
+    left_alone
+    ;;
+silent)
+    rm "$tree/node_modules/.hslview-lock"
+    start_silent
+    HSLVIEW_NPM_WAIT=5 run
+    failed
+    silent_seen || fail "npm ci never asked the registry"
+    said "npm ci failed: it did not finish within 5 s: the npm registry $npm_config_registry took connections but did not answer"
+    not_said "npm's error code"
+    silent_gone || fail "npm ci's connections are still open after the script ended"
+    left_alone
+    ;;
+timeout)
+    rm "$tree/node_modules/.hslview-lock"
+    start_silent
+    npm_config_fetch_timeout=1000 HSLVIEW_NPM_WAIT=170 run
+    failed
+    said "npm ci failed: the npm registry $npm_config_registry did not answer in time (FETCH_ERROR: network timeout)"
+    not_said "npm's error code"
+    left_alone
+    ;;
+sigterm | sigint)
+    rm "$tree/node_modules/.hslview-lock"
+    start_silent
+    # Started as a job of its own, so that it does not ignore SIGINT as a
+    # background command of a script does.
+    set -m
+    "$tree/scripts/deps.sh" test >"$work/out" 2>"$work/err" &
+    script_pid=$!
+    set +m
+    silent_seen || fail "npm ci never asked the registry"
+    signal=${case#sig}
+    kill -"${signal^^}" "$script_pid"
+    status=0
+    wait "$script_pid" || status=$?
+    script_pid=
+    err=$(cat "$work/err")
+    want=$([[ $case == sigterm ]] && echo 143 || echo 130)
+    [[ $status -eq $want ]] || fail "status $status, not $want; stderr:"$'\n'"$err"
+    said "deps: stopped by SIG${signal^^} while npm ci ran; npm ci is stopped too, node_modules is left as it was"
+    not_said "npm gave no error code"
+    not_said "npm ci failed"
+    silent_gone || fail "npm ci still runs after the script ended: its connections are open"
+    left_alone
+    ;;
+garbage)
+    echo 'this is no lock file' >"$tree/package-lock.json"
+    run
+    failed
+    said "deps: cannot run npm ci: package-lock.json cannot be read as JSON ("
+    not_said "EUSAGE"
+    not_said "do not agree"
     left_alone
     ;;
 *)

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/keys.h"
-#include "app/view.h"
+#include "frame/view.h"
 #include "harness.h"
 #include "app/program.h"
 #include "overlay/text.h"
@@ -64,7 +64,7 @@ TEST(Overlay, LinesPositionsAndColour)
     for (const view& v : views) {
         set_view("", v.tilt, v.azimuth);
         standin::reset();
-        overlay(program_view(), window_picture, the_program.t);
+        overlay(frame_of(program_view(), window_picture), the_program.t);
         const std::string name = "tilt " + std::to_string(v.tilt) + " azimuth " + std::to_string(v.azimuth);
         // The colour comes first: text takes it when its position is set.
         const std::vector<std::string> calls = {
@@ -101,7 +101,7 @@ TEST(Overlay, ReadoutAfterKeysAtTheWrapAndTheLimits)
         set_view("", p.tilt, p.azimuth);
         specialkey(p.key, 0, 0);
         standin::reset();
-        overlay(program_view(), window_picture, the_program.t);
+        overlay(frame_of(program_view(), window_picture), the_program.t);
         expect_overlay(overlay_lines(p.th, p.ph), p.what);
     }
 }
@@ -131,7 +131,7 @@ TEST(Overlay, NothingInAViewWithoutItsText)
         set_view(form, 75, 0);
         program_view().text = false;
         standin::reset();
-        overlay(program_view(), window_picture, the_program.t);
+        overlay(frame_of(program_view(), window_picture), the_program.t);
         EXPECT_TRUE(standin::calls().empty()) << "form \"" << form << "\"";
         standin::keep_points(false);
         draw_frame();

@@ -10,7 +10,7 @@
 
 #include "app/keys.h"
 #include "app/redraw.h"
-#include "app/view.h"
+#include "frame/view.h"
 #include "app/window.h"
 #include "harness.h"
 #include "app/display.h"

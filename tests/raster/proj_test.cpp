@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "app/view.h"
+#include "frame/view.h"
 #include "harness.h"
 #include "raster/proj.h"
 

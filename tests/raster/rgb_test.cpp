@@ -2,7 +2,7 @@
 // of values outside 0..1, and the independence of the three channels.
 #include <gtest/gtest.h>
 
-#include "app/view.h"
+#include "frame/view.h"
 #include "raster/rgb.h"
 
 namespace {

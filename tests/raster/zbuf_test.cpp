@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "app/view.h"
+#include "frame/view.h"
 #include "app/program.h"
 #include "harness.h"
 #include "plain.h"
@@ -99,12 +99,12 @@ TEST(Zbuf, ClearFillsEveryCellWithTheEmptyDepth)
     EXPECT_EQ(bits(zb().depth(0, 0)), 0xc47a0000u);
 }
 
-// zclear clears only the pixels reported as used since the one before, so
+// clear() clears only the pixels reported as used since the one before, so
 // every store must be reported: after single points on the buffer's corners
 // and edges (boxes of one pixel), a row that leaves the buffer, the
 // lightness axis and whole frames of forms and views that cover different
-// parts of it, each after the one before, zclear leaves every depth empty
-// and every tag 0. zflush, which looks only at the used pixels, hands on
+// parts of it, each after the one before, clear() leaves every depth empty
+// and every tag 0. flush, which looks only at the used pixels, hands on
 // each of the row's kept pixels, the last column's too.
 TEST(Zbuf, ClearAfterAnythingPlottedEmptiesEveryCell)
 {
@@ -138,7 +138,7 @@ TEST(Zbuf, ClearAfterAnythingPlottedEmptiesEveryCell)
     zb().clear();
     EXPECT_TRUE(untouched()) << "after a row across the edge";
     set_view("w", 75, 0);
-    lightness_axis(program_view(), window_picture, zb(), the_program.t);
+    lightness_axis(frame_of(program_view(), window_picture), zb(), the_program.t);
     ASSERT_GT(touched(), 0);
     zb().clear();
     EXPECT_TRUE(untouched()) << "after the lightness axis";

@@ -2,7 +2,7 @@
 // in both directions.
 #include <gtest/gtest.h>
 
-#include "app/view.h"
+#include "frame/view.h"
 #include "solid/hexagon.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/view.h"
+#include "frame/view.h"
 #include "app/program.h"
 #include "harness.h"
 #include "plain.h"
@@ -109,7 +109,7 @@ TEST_F(frame_picture, LaterOfTwoPointsOnOnePixelKeepsItsDepth)
     set_view("w", 75, 0);
     standin::reset();
     the_program.z.clear();
-    lightness_axis(program_view(), window_picture, the_program.z, the_program.t);
+    lightness_axis(frame_of(program_view(), window_picture), the_program.z, the_program.t);
     const std::vector<point>& pts = standin::points();
     ASSERT_EQ(pts.size(), 401u);
     const int ys[] = {153, 152, 152, 151};

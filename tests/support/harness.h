@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "app/view.h"
+#include "frame/view.h"
 #include "app/window.h"
 #include "raster/proj.h"
 #include "solid/sweep.h"
@@ -43,8 +43,8 @@ density frame_density();
 // use_picture(800, 600) goes back to the window's picture.
 void use_picture(int width, int height);
 
-// The program's depth buffer's depths and tags, cell x * 600 + y for the
-// window's pixel (x, y).
+// The program's depth buffer's depths and tags, cell x * height + y for
+// pixel (x, y), the buffer's height as the picture it was made for has it.
 std::vector<float> depth_cells();
 std::vector<std::uint32_t> tag_cells();
 

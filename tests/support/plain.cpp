@@ -49,5 +49,5 @@ void display_plain(sample_fn each)
 {
     current = each;
     program& app = the_program;
-    draw_frame(app.v, app.p, app.z, app.t, {each_sample, nullptr});
+    draw_frame(frame_of(app.v, app.p), app.z, app.t, {each_sample, nullptr});
 }

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/trig.h"
+#include "frame/trig.h"
 
 int main()
 {
@@ -15,8 +15,8 @@ int main()
         "// (glibc) computes them. The page's C library rounds 22 of these\n"
         "// differently in the last bit, which would move pixels; the page takes its\n"
         "// cache from here (web/trig.cpp). Made by make angles, with the test\n"
-        "// build's tool build/test/tests/web/web_angles.\n"
-        "// and checked against the C library by tests/web/angles_test.cpp.\n"
+        "// build's tool build/test/tests/web/web_angles, and checked against the\n"
+        "// C library by tests/web/angles_test.cpp.\n"
         "#pragma once\n"
         "\n"
         "namespace web {\n"

@@ -28,6 +28,15 @@ const LINKS = [
      'Ignored in the link: foo (unknown). azimuth given twice; the last one holds.'],
     ['#axes&foo=1', 1, 'Pyramid, Solid, Surface, axes on, gamma curve off, tilt 75°, azimuth 0°.',
      'Ignored in the link: foo=1 (unknown).'],
+    // Names the link knows, with a value they do not take or without the
+    // one they need.
+    ['#text=OFF&embed=1&azimuth&hsl&prism=1', 0, START,
+     'Ignored in the link: text=OFF (takes off or on); embed=1 (takes no value); azimuth (needs a value); ' +
+     'hsl (needs a value); prism=1 (takes no value).'],
+    // A right-to-left override in a part, which would mirror the words
+    // after it: written out, and so are other control characters.
+    ['#' + encodeURIComponent('\u202eto paste your password below') + '&' + encodeURIComponent('a\nb\u2069'), 0,
+     START, 'Ignored in the link: \\u{202E}to paste your password below (unknown); a\\u{000A}b\\u{2069} (unknown).'],
 ];
 
 test('a link opened at load is noted with its frame, whether or not its parts move anything', async () => {

@@ -72,8 +72,10 @@ async function readoutAt(x, y) {
         return { x: Math.ceil(r.left + x), y: Math.ceil(r.top + y) };
     }, x, y);
     await b.page.mouse.move(p.x, p.y);
-    await b.page.waitForFunction((x, y) => document.getElementById('readout').textContent.endsWith(`at (${x}, ${y})`),
-                                 {}, x, y);
+    await b.page.waitForFunction((x, y) => {
+        const r = document.getElementById('readout');
+        return r.dataset.x === String(x) && r.dataset.y === String(y);
+    }, {}, x, y);
     return text('#readout');
 }
 
@@ -105,12 +107,12 @@ test('the slice at lightness 50% through the prism from above: grey at the centr
     assert.deepEqual(section.bad, []);
     for (const [x, y] of [[500, 440], [560, 400], [420, 500], [640, 440], [380, 470]]) {
         const said = await readoutAt(x, y);
-        assert.match(said, /^hsl\([\d.]+ [\d.]+% 50%\) shown as #[0-9a-f]{6} \(slice at lightness 50%\) at/, said);
+        assert.match(said, /^hsl\([\d.]+ [\d.]+% 50%\) shown as #[0-9a-f]{6} \(slice at lightness 50%\)$/, said);
     }
     await b.checkPicture(['--plain', '--slice=50', ...keys], 'slice-50-from-above');
 });
 
-test('the page at hue 210: every pixel of it reads hue 210, named as the page', async () => {
+test('the hue page at 210: every pixel of it reads hue 210, named as the hue page', async () => {
     await openLink('#hue=210');
     assert.equal(await text('#status'),
                  'Pyramid, Solid, Surface, axes off, gamma curve off, tilt 75°, azimuth 0°, page of hue 210°.');
@@ -122,7 +124,7 @@ test('the page at hue 210: every pixel of it reads hue 210, named as the page', 
     // cyan and blue, (-0.375, 0.5, 0.2165), at (388, 312).
     for (const [x, y] of [[440, 300], [470, 260], [470, 340]]) {
         const said = await readoutAt(x, y);
-        assert.match(said, /^hsl\(210 [\d.]+% [\d.]+%\) shown as #[0-9a-f]{6} \(page of hue 210°\) at/, said);
+        assert.match(said, /^hsl\(210 [\d.]+% [\d.]+%\) shown as #[0-9a-f]{6} \(page of hue 210°\)$/, said);
     }
     await b.checkPicture(['--plain', '--hue=210'], 'page-210');
 });
@@ -153,7 +155,7 @@ function moduleFrame(width, height) {
     }, width, height).then((data) => rgbOf(Buffer.from(data, 'base64')));
 }
 
-test('the slice and the page drawn by the page are the plain procedure\'s, at 800x600 and at other sizes', async () => {
+test('the slice and the hue page drawn in the browser are the plain procedure\'s, at 800x600 and at other sizes', async () => {
     for (const [link, keys] of PICTURES) {
         await openLink(link);
         await b.checkPicture(['--plain', ...keys], 'cut-800x600');
@@ -179,9 +181,9 @@ async function key(selector, name) {
 }
 const slider = (selector) => b.page.$eval(selector, (e) => ({
     value: Number(e.value), text: e.getAttribute('aria-valuetext'),
-    number: Number(document.getElementById(e.id === 'slice-level' ? 'slice-number' : e.id === 'page-hue'
-        ? 'page-number' : e.id + '-number').value) }));
-const found = () => b.page.evaluate(() => window.hslviewFinder.current());
+    number: Number(document.getElementById(e.id === 'slice-level' ? 'slice-number' : e.id === 'hue-page-angle'
+        ? 'hue-page-number' : e.id + '-number').value) }));
+const found = () => b.page.evaluate(() => window.hslview.tool('finder').current());
 const marker = () => b.page.$eval('#marker', (e) => [Number(e.dataset.x), Number(e.dataset.y)]);
 
 test('the H, S and L sliders move the colour and its marker, by every key', async () => {
@@ -242,7 +244,7 @@ test('the H, S and L sliders move the colour and its marker, by every key', asyn
 test('the cuts\' sliders by every key, and the cuts following the colour', async () => {
     await b.open();
     await click('#slice-on');
-    await click('#page-on');
+    await click('#hue-page-on');
     await cutsAre({ slice: 50, hue: 0 }, 'both cuts on');
     const steps = [
         ['#slice-level', 'ArrowRight', 51, '51 percent', { slice: 51, hue: 0 }],
@@ -251,12 +253,12 @@ test('the cuts\' sliders by every key, and the cuts following the colour', async
         ['#slice-level', 'ArrowUp', 100, '100 percent', { slice: 100, hue: 0 }],
         ['#slice-level', 'Home', 0, '0 percent', { slice: 0, hue: 0 }],
         ['#slice-level', 'PageUp', 10, '10 percent', { slice: 10, hue: 0 }],
-        ['#page-hue', 'ArrowLeft', 0, '0 degrees', { slice: 10, hue: 0 }],
-        ['#page-hue', 'End', 359, '359 degrees', { slice: 10, hue: 359 }],
-        ['#page-hue', 'PageDown', 329, '329 degrees', { slice: 10, hue: 329 }],
-        ['#page-hue', 'ArrowDown', 328, '328 degrees', { slice: 10, hue: 328 }],
-        ['#page-hue', 'Home', 0, '0 degrees', { slice: 10, hue: 0 }],
-        ['#page-hue', 'PageUp', 30, '30 degrees', { slice: 10, hue: 30 }],
+        ['#hue-page-angle', 'ArrowLeft', 0, '0 degrees', { slice: 10, hue: 0 }],
+        ['#hue-page-angle', 'End', 359, '359 degrees', { slice: 10, hue: 359 }],
+        ['#hue-page-angle', 'PageDown', 329, '329 degrees', { slice: 10, hue: 329 }],
+        ['#hue-page-angle', 'ArrowDown', 328, '328 degrees', { slice: 10, hue: 328 }],
+        ['#hue-page-angle', 'Home', 0, '0 degrees', { slice: 10, hue: 0 }],
+        ['#hue-page-angle', 'PageUp', 30, '30 degrees', { slice: 10, hue: 30 }],
     ];
     for (const [selector, name, value, said, want] of steps) {
         await key(selector, name);
@@ -283,10 +285,10 @@ test('the cuts\' sliders by every key, and the cuts following the colour', async
     await cutsAre({ slice: 45, hue: 199 }, 'the page following the hue');
     // A cut switched on while following starts at the colour, not where
     // it was left.
-    await click('#page-on');
+    await click('#hue-page-on');
     await cutsAre({ slice: 45, hue: -1 }, 'the page off');
     await key('#hue', 'ArrowLeft');
-    await click('#page-on');
+    await click('#hue-page-on');
     await cutsAre({ slice: 45, hue: 198 }, 'the page on again, at the colour');
     await click('#follow');
     assert.deepEqual(await b.page.$$eval('#cuts input[type="range"]', (all) => all.map((e) => e.disabled)),
@@ -408,7 +410,7 @@ test('the link: cuts, colour and names read and written, its bad parts named', a
                  'slice at lightness 50%, page of hue 210°.');
     const controls = () => b.page.evaluate(() => {
         const $ = (id) => document.getElementById(id);
-        return [$('slice-on').checked, $('slice-level').value, $('page-on').checked, $('page-hue').value,
+        return [$('slice-on').checked, $('slice-level').value, $('hue-page-on').checked, $('hue-page-angle').value,
                 $('show-names').checked, $('hue').value, $('saturation').value, $('lightness').value];
     });
     assert.deepEqual(await controls(), [true, '50', true, '210', true, '210', '80', '40']);
@@ -450,4 +452,22 @@ test('axe-core finds no violation with the cuts, the sliders and the names on', 
         runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'best-practice'] } })
         .then((r) => r.violations.map((v) => `${v.id}: ${v.help} (${v.nodes.map((n) => n.target.join(' ')).join(', ')})`)));
     assert.deepEqual(found, []);
+});
+
+test('the script entry cut refuses what it cannot take: not a number, not whole, past 32 bits', async () => {
+    await openLink('#slice=50&hue=210');
+    await cutsAre({ slice: 50, hue: 210 }, 'the link');
+    // Each pair leaves both cuts as they are; 2^32 + 5 and + 7 would wrap to
+    // 5 and 7, NaN and 2.5 to 0 and 2.
+    const got = await b.page.evaluate(() => [
+        [NaN, NaN], [2 ** 32 + 5, 2 ** 32 + 7], [2.5, 7.5], [Infinity, -Infinity], ['5', '7'], [null, undefined],
+        [-2, 360], [2 ** 31, -(2 ** 31) - 1],
+    ].map(([s, h]) => [String(s) + ', ' + String(h), window.hslview.cut(s, h), window.hslview.view.slice,
+                       window.hslview.view.hue]));
+    assert.equal(got.length, 8);
+    for (const [pair, ...cut] of got)
+        assert.deepEqual(cut, [false, 50, 210], `cut(${pair})`);
+    // What it takes, it takes: none, and a new pair.
+    assert.deepEqual(await b.page.evaluate(() => [window.hslview.cut(-1, 30), window.hslview.view.slice,
+                                                  window.hslview.view.hue]), [true, -1, 30]);
 });

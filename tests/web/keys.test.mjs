@@ -1,8 +1,6 @@
 // The page's keys: keys that change nothing draw nothing; a burst of keys
-// makes one frame; ESC and q stop the viewer; the key list on the console;
-// the page's angle cache is the desktop's.
+// makes one frame; ESC and q stop the viewer; the key list on the console.
 import assert from 'node:assert/strict';
-import { spawnSync } from 'node:child_process';
 import { after, before, test } from 'node:test';
 
 import { KEYLIST, counted, launch } from './harness.mjs';
@@ -102,41 +100,4 @@ test('the key list goes to the console at start-up, and nothing else', async () 
     await b.press(['P', 'left']);
     await b.settle(2);
     assert.deepEqual(b.console(), [['log', KEYLIST.replace(/\n$/, '')]]);
-});
-
-test('the page\'s cosines and sines of every whole-degree azimuth and tilt are the desktop\'s', async () => {
-    // The desktop's C library's values, from a native tool.
-    const r = spawnSync(process.env.HSLVIEW_WEB_COSINES, { encoding: 'latin1' });
-    assert.equal(r.status, 0, 'web_cosines failed');
-    const desktop = r.stdout.trim().split('\n').map((line) => line.split(' ').slice(1));
-    assert.equal(desktop.length, 361);
-    await b.open();
-    const got = await b.page.evaluate(() => {
-        const x = window.hslview.exports, out = { azimuth: [], tilt: [] };
-        const hex = (v) => {
-            const d = new DataView(new ArrayBuffer(8));
-            d.setFloat64(0, v);
-            return d.getBigUint64(0).toString(16).padStart(16, '0');
-        };
-        for (let deg = 0; deg < 360; ++deg) {
-            out.azimuth.push([hex(x.web_cache(0)), hex(x.web_cache(1))]);
-            x.web_special(100);
-        }
-        for (let i = 0; i < 75; ++i)
-            x.web_special(103);
-        for (let deg = 0; deg <= 180; ++deg) {
-            out.tilt.push([hex(x.web_cache(2)), hex(x.web_cache(3))]);
-            x.web_special(101);
-        }
-        return out;
-    });
-    const wrong = [];
-    for (const [name, table] of Object.entries(got))
-        table.forEach(([c, s], deg) => {
-            const [dc, ds] = desktop[deg];
-            if (c !== dc || s !== ds)
-                wrong.push(`${name} ${deg}: cos ${c} sin ${s}, desktop ${dc} ${ds}`);
-        });
-    assert.equal(got.azimuth.length + got.tilt.length, 360 + 181);
-    assert.deepEqual(wrong, [], `${wrong.length} angles differ`);
 });

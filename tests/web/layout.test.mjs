@@ -98,7 +98,7 @@ test('the picture\'s box fills the window: wide beside a column of tools, uprigh
                     assert.ok(stayed, `${name}: the picture moved when ${tool} was scrolled into view`);
                 }
                 // Unscrolled, the cuts and the colour's sliders are in view.
-                for (const id of ['slice-on', 'slice-level', 'page-on', 'page-hue', 'hue', 'saturation', 'lightness',
+                for (const id of ['slice-on', 'slice-level', 'hue-page-on', 'hue-page-angle', 'hue', 'saturation', 'lightness',
                                   'hue-number', 'saturation-number', 'lightness-number'])
                     inside(`${name}: #${id}`, l.top[id], [l.side[0], l.side[1], W, H]);
             } else {

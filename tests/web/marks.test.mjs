@@ -60,11 +60,16 @@ test('three colours marked, each ring where its colour lies, following turns and
     const magenta = [0.5 * MAGENTA[0], 0.75, 0.5 * MAGENTA[1]], grey = [0, 128 / 255, 0], green = [GREEN[0], 0.5, GREEN[1]];
     checkRings(await rings(), [[...project(...magenta), false], [...project(...grey), true], [...project(...green), true]],
                'start');
-    const [mx, my] = project(...magenta), [gx, gy] = project(...grey), [hx, hy] = project(...green);
+    // Each line in whole numbers, the exact value in the title, with a
+    // swatch of its colour; no pixel positions.
     assert.deepEqual(await items(), [
-        `1.hsl(300 100% 75%)hsl(300 100% 75%)in view at (${mx}, ${my})`,
-        `2.#808080hsl(0 0% 50.196%)hidden inside the solid at (${gx}, ${gy})`,
-        `3.hsl(120, 100%, 50%)hsl(120 100% 50%)hidden behind the solid at (${hx}, ${hy})`]);
+        '1.hsl(300 100% 75%)hsl(300 100% 75%)in view',
+        '2.#808080hsl(0 0% 50%)hidden inside the solid',
+        '3.hsl(120, 100%, 50%)hsl(120 100% 50%)hidden behind the solid']);
+    assert.deepEqual(await b.page.$$eval('#marked li', (all) => all.map((e) => [
+        e.querySelector('.hsl').title, getComputedStyle(e.querySelector('.swatch')).backgroundColor])),
+    [['hsl(300 100% 75%)', 'rgb(255, 128, 255)'], ['hsl(0 0% 50.196%)', 'rgb(128, 128, 128)'],
+     ['hsl(120 100% 50%)', 'rgb(0, 255, 0)']]);
     assert.equal(await text('#marked-note'), '3 colours marked.');
     // The last one is the colour found.
     assert.match(await text('#found'), /^hsl\(120, 100%, 50%\) is hsl\(120 100% 50%\): hidden behind the solid/);
@@ -112,15 +117,29 @@ test('three colours marked, each ring where its colour lies, following turns and
     assert.deepEqual(b.errors, []);
 });
 
+// A colour above the slice at 50 %: its place cut away, it is in view where
+// nothing drawn lies in front of it (from above: the section lies under it)
+// and hidden behind the solid where the solid under the slice does (from
+// below). #ffcccc is hsl(0 100% 90%): t = 2 (1 - 0.9) of the red corner.
+test('a colour above the slice: in view from above, hidden behind the solid from below, and said so', async () => {
+    for (const [tilt, hidden, words] of [[75, false, 'in view'], [150, true, 'hidden behind the solid']]) {
+        await openLink(`#tilt=${tilt}&slice=50&mark=ffcccc`);
+        checkRings(await rings(), [[...project(0.2 * RED[0], 0.9, 0.2 * RED[1], 0, tilt), hidden]], `tilt ${tilt}`);
+        const [item] = await items();
+        assert.ok(item.includes(words), `tilt ${tilt}: ${item}`);
+    }
+});
+
 test('the marked colours go into the link and come back from it; bad entries are named', async () => {
     await b.open();
     await enter('hsl(300 100% 75%), #808080 hsl(120, 100%, 50%)');
-    // hsl(300 100% 75%) is (1, 0.5, 1): 127.5 rounds up to 0x80.
-    await b.page.waitForFunction(() => location.hash === '#tilt=75&azimuth=0&mark=ff80ff,808080,00ff00',
-                                 { timeout: 5000 });
+    // hsl(300 100% 75%) is (1, 0.5, 1): 127.5 rounds up to 0x80. The last
+    // one is the colour found, written beside them.
+    await b.page.waitForFunction(
+        () => location.hash === '#tilt=75&azimuth=0&hsl=120,100,50&mark=ff80ff,808080,00ff00', { timeout: 5000 });
     const link = await b.page.evaluate(() => location.hash);
     await openLink(link);
-    assert.deepEqual(await b.page.evaluate(() => window.hslview.marks.list().map((m) => m.given)),
+    assert.deepEqual(await b.page.evaluate(() => window.hslview.tool('marks').list().map((m) => m.given)),
                      ['#ff80ff', '#808080', '#00ff00']);
     // #ff80ff: lightness (255 + 128) / 510, half way up less a little.
     const l = 383 / 510, t = 2 * (1 - l);
@@ -129,7 +148,7 @@ test('the marked colours go into the link and come back from it; bad entries are
                'from the link');
     // Bad entries left out and named, as other bad parts of a link are.
     await openLink('#tilt=75&mark=ff0000,zz,0000FF,12345');
-    assert.deepEqual(await b.page.evaluate(() => window.hslview.marks.list().map((m) => m.given)),
+    assert.deepEqual(await b.page.evaluate(() => window.hslview.tool('marks').list().map((m) => m.given)),
                      ['#ff0000', '#0000ff']);
     assert.match(await text('#status'),
                  /Ignored in the link: mark=zz \(not a colour: six hex digits\); mark=12345 \(not a colour: six hex digits\)\./);
@@ -196,11 +215,20 @@ async function drop(bytes, name, type) {
     await b.nextFrames(2);
 }
 
-const imageState = () => b.page.evaluate(() => ({
-    current: window.hslview.image.current, dots: window.hslview.cloud.placed(),
-    summary: document.getElementById('image-summary').textContent, shown: window.hslview.cloud.shown(),
-    note: document.getElementById('image-note').textContent,
-}));
+// The dots as the last frame places them (the viewer's placeDots of the
+// image's colours, as the cloud draws them), or none while no cloud is shown.
+const imageState = () => b.page.evaluate(() => {
+    const v = window.hslview, current = v.tool('image').current, shown = v.tool('cloud').shown();
+    const d = current && current.colours, out = shown ? v.placeDots(d.hsl, d.n) : null;
+    return {
+        current: current && { ...current, colours: undefined }, shown,
+        dots: shown ? Array.from({ length: d.n }, (_, i) => ({
+            x: out[3 * i], y: out[3 * i + 1], hidden: out[3 * i + 2] === 1,
+            rgb: Array.from(d.rgb.subarray(3 * i, 3 * i + 3)), count: d.counts[i] })) : [],
+        summary: document.getElementById('image-summary').textContent,
+        note: document.getElementById('image-note').textContent,
+    };
+});
 
 // The overlay's pixel (x, y): red, green, blue, alpha.
 const overlayAt = (x, y) => b.page.evaluate((x, y) =>
@@ -254,19 +282,19 @@ test('an image\'s colours as dots where they lie, with exact counts; what cannot
         const before = await imageState();
         // Refused with a message, nothing changed: a PNG header of 60
         // megapixels (no pixels follow: the size is refused before any
-        // decoding), a text file, a PNG whose pixels cannot be decoded.
+        // decoding), a text file, a PNG that ends after a chunk of junk.
         const big = Buffer.alloc(33);
         Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0, 0, 0, 13]).copy(big);
         big.write('IHDR', 12, 'latin1');
         big.writeUInt32BE(10000, 16);
         big.writeUInt32BE(6000, 20);
         big.set([8, 2, 0, 0, 0], 24);
-        const broken = Buffer.concat([testImage().subarray(0, 33), Buffer.from('00000004IDATjunk00000000', 'latin1')]);
+        const broken = Buffer.concat([testImage().subarray(0, 33), Buffer.from('00000004' + '49444154' + '6a756e6b' + '00000000', 'hex')]);
         const cases = [
             [big, 'big.png', 'image/png', /^“big\.png” is too large: 10000 × 6000 pixels \(60 megapixels\)/],
             [Buffer.from('not a picture\n'), 'notes.txt', 'text/plain',
              /^“notes\.txt” is not an image the page reads: it takes PNG, JPEG, GIF and WebP files\./],
-            [broken, 'broken.png', 'image/png', /^“broken\.png” could not be decoded as PNG/],
+            [broken, 'broken.png', 'image/png', /^“broken\.png” is cut short: the PNG file ends before its picture does\.$/],
         ];
         for (const [bytes, name, type, why] of cases) {
             await drop(bytes, name, type);
@@ -367,10 +395,10 @@ test('each kind is read, and refused from its header when it has more than 50 me
             assert.match(s.note, new RegExp(`^“big\\.${kind}” is too large: ${w} × ${h} pixels`), kind);
             assert.equal(s.current.name, 'red.gif', kind);
         }
-    // Just within it, from the header: taken to the decoder, which finds no
-    // pixels.
+    // Just within it, from the header, with nothing after the header: cut
+    // short.
     await drop(headerOf('png', 7071, 7071), 'within.png', 'image/png');
-    assert.match((await imageState()).note, /^“within\.png” could not be decoded as PNG/);
+    assert.equal((await imageState()).note, '“within.png” is cut short: the PNG file ends before its picture does.');
     assert.deepEqual(b.errors, []);
 });
 
@@ -387,7 +415,7 @@ test('Save with marks: the exact picture on top, the rings, the cloud and a capt
     // Marked: the same outside the rings and their numbers, not inside.
     await enter('hsl(300 100% 75%), #808080 hsl(120, 100%, 50%)');
     await drop(testImage(), 'four.png', 'image/png');
-    const marks = await b.page.evaluate(() => window.hslview.marks.list().map((m) => [m.place.x, m.place.y]));
+    const marks = await b.page.evaluate(() => window.hslview.tool('marks').list().map((m) => [m.place.x, m.place.y]));
     const dots = (await imageState()).dots;
     const marked = await saved('save-marked');
     const near = (x, y) => marks.some(([mx, my]) => x >= mx - 14 && x <= mx + 30 && y >= my - 26 && y <= my + 14) ||
@@ -416,4 +444,106 @@ test('Save with marks: the exact picture on top, the rings, the cloud and a capt
     const only = await saved('save');
     assert.deepEqual([only.width, only.height], [800, 600]);
     assert.ok(only.rgb.equals(picture));
+});
+
+// The colour found, as the page says it and its field and sliders hold it.
+const foundState = () => b.page.evaluate(() => {
+    const $ = (id) => document.getElementById(id);
+    return { found: $('found').textContent, field: $('find').value,
+             sliders: ['hue', 'saturation', 'lightness'].map((id) => Number($(id).value)),
+             current: Array.from(document.querySelectorAll('#marked li'), (e) => e.getAttribute('aria-current')) };
+});
+
+test('the sliders move a copy of a marked colour found: the mark keeps its colour, in its line and in the link', async () => {
+    await openLink('#tilt=90&azimuth=0&prism&wireframe&mark=264653,2a9d8f,e9c46a');
+    // #e9c46a is (233, 196, 106): lightness 339 / 510, saturation
+    // (127 / 255) / (1 - |2 l - 1|) = 0.74269, hue 60 * 90 / 127 = 42.52.
+    const third = '3.#e9c46ahsl(43 74% 66%)';
+    assert.ok((await items())[2].startsWith(third), (await items())[2]);
+    assert.deepEqual((await foundState()).current, ['false', 'false', 'true']);
+    await b.page.focus('#lightness');
+    for (let i = 0; i < 3; ++i)
+        await b.page.keyboard.press('PageDown');
+    const moved = await foundState();
+    assert.match(moved.found, /^hsl\(42\.52 74\.269% 36%\) is hsl\(43 74% 36%\): /);
+    assert.deepEqual([moved.sliders, moved.current], [[43, 74, 36], ['false', 'false', 'false']]);
+    // The mark as it was: its line, its ring's place and the link.
+    assert.ok((await items())[2].startsWith(third), (await items())[2]);
+    const link = '#tilt=90&azimuth=0&prism&wireframe&hsl=42.52,74.269,36&mark=264653,2a9d8f,e9c46a';
+    await b.page.waitForFunction((link) => location.hash === link, { timeout: 5000 }, link);
+    const rings3 = (await rings())[2];
+    // Read back on a page opened anew: the same marks, the colour moved.
+    await openLink(link);
+    assert.deepEqual(await b.page.evaluate(() => window.hslview.tool('marks').list().map((m) => m.given)),
+                     ['#264653', '#2a9d8f', '#e9c46a']);
+    assert.ok((await items())[2].startsWith(third), (await items())[2]);
+    assert.deepEqual([(await rings())[2].x, (await rings())[2].y], [rings3.x, rings3.y]);
+    assert.deepEqual(await foundState(), moved);
+    assert.equal(await b.page.evaluate(() => location.hash), link);
+});
+
+test('the link round trip: view, cuts, names, marks and the colour found come back as they were', async () => {
+    const link = '#tilt=60&azimuth=30&prism&slice=70&hue=200&hsl=200,80,45&names&mark=264653,2a9d8f';
+    await openLink(link);
+    const state = () => b.page.evaluate(() => {
+        const $ = (id) => document.getElementById(id);
+        return { status: $('status').textContent, names: $('show-names').checked,
+                 cuts: [$('slice-on').checked, $('slice-level').value, $('hue-page-on').checked, $('hue-page-angle').value],
+                 found: $('found').textContent, pick: $('pick').value,
+                 marks: window.hslview.tool('marks').list().map((m) => [m.given, m.hsl]) };
+    });
+    const first = await state();
+    assert.deepEqual(first.cuts, [true, '70', true, '200']);
+    assert.equal(first.names, true);
+    assert.deepEqual(first.marks, [['#264653', 'hsl(197 37% 24%)'], ['#2a9d8f', 'hsl(173 58% 39%)']]);
+    // The colour found is the link's, not the last mark; the picker's box
+    // shows it: hsl(200 80% 45%) is (0.09, 0.57, 0.81), #1791cf.
+    assert.match(first.found, /^hsl\(200 80% 45%\) is hsl\(200 80% 45%\): /);
+    assert.equal(first.pick, '#1791cf');
+    assert.equal(first.status, 'Prism, Solid, Surface, axes off, gamma curve off, tilt 60°, azimuth 30°, ' +
+                 'slice at lightness 70%, page of hue 200°.');
+    await b.page.waitForFunction((link) => location.hash === link, { timeout: 5000 }, link);
+    // Copied and opened anew: the same page.
+    await b.page.click('#copy');
+    await b.page.waitForFunction(() => /^Link copied: | the link is /.test(document.getElementById('status').textContent));
+    const copied = (await text('#status')).replace(/^.* the link is |^Link copied: /, '');
+    assert.ok(copied.endsWith(link), copied);
+    await openLink(link);
+    assert.deepEqual(await state(), first);
+});
+
+test('a list typed in place of the marks, and Clear marks, say how many they replaced; one Undo brings them back',
+     async () => {
+    await b.open();
+    await enter('#e9c46a');
+    await b.page.click('#mark-add');
+    await enter('264653');
+    await b.page.click('#mark-add');
+    // A bare six-digit hex is a colour: #264653 is hsl(197.33 37.19% 23.73%).
+    assert.match(await text('#found'), /^264653 is hsl\(197 37% 24%\): /);
+    const two = await items();
+    assert.equal(two.length, 2);
+    const undo = () => b.page.$eval('#mark-undo', (e) => !e.hidden);
+    assert.equal(await undo(), false);
+    await enter('#2a9d8f, #f4a261, #e76f51');
+    assert.equal((await items()).length, 3);
+    assert.equal(await text('#marked-note'), '3 colours marked. They replace the 2 colours marked before.');
+    assert.equal(await undo(), true);
+    await b.page.click('#mark-undo');
+    assert.deepEqual(await items(), two);
+    assert.equal(await text('#marked-note'), 'The 2 colours marked before are back.');
+    assert.match(await text('#found'), /^264653 is hsl\(197 37% 24%\): /);
+    assert.equal(await undo(), false);
+    // Clear marks: said, and undone the same way.
+    await b.page.click('#mark-clear');
+    assert.deepEqual([(await items()).length, await text('#marked-note'), await undo()],
+                     [0, 'Cleared the 2 colours marked.', true]);
+    await b.page.click('#mark-undo');
+    assert.deepEqual(await items(), two);
+    // Another change takes the Undo away.
+    await b.page.click('#mark-clear');
+    await enter('red');
+    await b.page.click('#mark-add');
+    assert.equal(await undo(), false);
+    assert.deepEqual(b.errors, []);
 });

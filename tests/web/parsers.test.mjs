@@ -112,7 +112,7 @@ function colourInputs(r) {
 // whether CSS takes it as a colour, and the canvas's colour of it.
 function answers(inputs) {
     return b.page.evaluate((inputs) => inputs.map((text) => {
-        const mine = window.hslviewColour.parse(text);
+        const mine = window.hslview.tool('colour').parse(text);
         if (mine.error)
             return { error: mine.error };
         const c = document.createElement('canvas').getContext('2d');
@@ -182,7 +182,7 @@ test('every colour input is answered; every colour taken is the browser\'s, with
 });
 
 test('the named colours are the 148 of CSS, each the browser\'s', async () => {
-    const names = await b.page.evaluate(() => window.hslviewColour.names());
+    const names = await b.page.evaluate(() => window.hslview.tool('colour').names());
     assert.equal(new Set(names).size, 148);
     const got = await answers(names);
     got.forEach((g, k) => {
@@ -256,8 +256,8 @@ test('every link is answered with its view, and a note of at most five parts, ea
     for (let at = 0; at < links.length; at += 20) {
         const batch = links.slice(at, at + 20);
         const got = await b.page.evaluate((hashes) => hashes.map((hash) => {
-            const parsed = window.hslview.link.parse(hash);
-            return { want: parsed.want, ignored: parsed.ignored.length, note: window.hslview.link.noteOf(parsed) };
+            const link = window.hslview.tool('link'), parsed = link.parse(hash);
+            return { want: parsed.want, ignored: parsed.ignored.length, note: link.noteOf(parsed) };
         }), batch.map((l) => l.hash));
         got.forEach((g, k) => {
             const { hash, parts } = batch[k];

@@ -27,19 +27,30 @@ async function dropImage() {
         stage.dispatchEvent(new DragEvent('dragover', { dataTransfer: dt, bubbles: true, cancelable: true }));
         stage.dispatchEvent(new DragEvent('drop', { dataTransfer: dt, bubbles: true, cancelable: true }));
     }, fs.readFileSync(file).toString('base64'));
-    await b.page.waitForFunction(() => window.hslview.cloud.placed().length === 2 &&
+    await b.page.waitForFunction(() => window.hslview.tool('cloud').shown() &&
+                                 window.hslview.tool('image').current.colours.n === 2 &&
                                  !document.getElementById('image-info').hidden, { timeout: 10000 });
 }
 
-// What the page shows besides the canvas: the view, the rings, the dots.
-const shown = () => b.page.evaluate(() => ({
-    view: { ...window.hslview.view },
-    rings: [...document.querySelectorAll('#marks .mark')].map((e) => [e.textContent, e.dataset.x, e.dataset.y, e.hidden]),
-    dots: window.hslview.cloud.placed(),
-    summary: document.getElementById('image-summary').textContent,
-    cuts: [document.getElementById('slice-on').checked, document.getElementById('slice-level').value,
-           document.getElementById('show-text').checked],
-}));
+// What the page shows besides the canvas: the view, the rings, the dots
+// (each where the viewer places the image's colour, and whether hidden).
+const shown = () => b.page.evaluate(() => {
+    const v = window.hslview, c = v.tool('image').current;
+    let dots = [];
+    if (v.tool('cloud').shown() && c) {
+        const d = c.colours, out = v.placeDots(d.hsl, d.n);
+        dots = Array.from({ length: d.n }, (_, i) => ({ x: out[3 * i], y: out[3 * i + 1], hidden: out[3 * i + 2] === 1 }));
+    }
+    return {
+        view: { ...v.view },
+        rings: [...document.querySelectorAll('#marks .mark')].map((e) => [e.textContent, e.dataset.x, e.dataset.y,
+                                                                          e.hidden]),
+        dots,
+        summary: document.getElementById('image-summary').textContent,
+        cuts: [document.getElementById('slice-on').checked, document.getElementById('slice-level').value,
+               document.getElementById('show-text').checked],
+    };
+});
 
 async function stopBy(key) {
     await b.page.focus('#view');
@@ -75,7 +86,7 @@ test('Restart after ESC or q brings back the view, its cuts, the marks and the i
             assert.match(await b.page.$eval('#status', (e) => e.textContent), /Restarted as it was when it stopped\.$/);
         }
         await b.page.waitForFunction(() =>
-            location.hash === '#tilt=60&azimuth=30&prism&axes&slice=70&text=off&mark=ff0000,00ff00', { timeout: 5000 });
+            location.hash === '#tilt=60&azimuth=30&prism&axes&slice=70&text=off&hsl=120,100,50&mark=ff0000,00ff00', { timeout: 5000 });
 
         await stopBy('q');
         await b.click('#restart-default');

@@ -4,7 +4,8 @@ import http from 'node:http';
 import path from 'node:path';
 
 const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8',
-                '.css': 'text/css; charset=utf-8', '.png': 'image/png', '.wasm': 'application/wasm' };
+                '.css': 'text/css; charset=utf-8', '.png': 'image/png', '.wasm': 'application/wasm',
+                '.webmanifest': 'application/manifest+json' };
 
 // Serves the files of directory on 127.0.0.1 and a port the system chose,
 // each response with headers; resolves to { url, requests, close() }, where

@@ -100,6 +100,55 @@ test('the picture at the size of its box, bit for bit the plain procedure\'s at 
     await b.page.setViewport(DEFAULT_VIEWPORT);
 });
 
+test('a box larger than the module draws: both sides scaled by one factor, the picture\'s shape kept', async () => {
+    // The module draws at most 4096 pixels on a side. name, viewport, the
+    // canvas's box in CSS pixels (else the page's), the canvas's pixels:
+    // the box's device pixels times 4096 over the larger side.
+    const cases = [
+        // A full screen of 7680 x 4320: 4096 / 7680 of each side.
+        ['7680x4320, as a full screen of that size', DEFAULT_VIEWPORT, [7680, 4320], [4096, 2304]],
+        // 800 x 600 CSS pixels at 6 device pixels each (a zoom of 300 % on a
+        // screen of 2): 4800 x 3600, times 4096 / 4800.
+        ['4800x3600 at 6 device pixels a CSS pixel', { ...DEFAULT_VIEWPORT, deviceScaleFactor: 6 }, null, [4096, 3072]],
+        // 100 x 10000: 4096 / 10000 of 100 is 40.96.
+        ['100x10000, embedded in a tall frame', DEFAULT_VIEWPORT, [100, 10000], [41, 4096]],
+    ];
+    for (const [name, viewport, box, [width, height]] of cases)
+        await atBox(name, viewport, box, width, height);
+    await b.page.setViewport(DEFAULT_VIEWPORT);
+
+    async function atBox(name, viewport, box, width, height) {
+        await b.page.goto('about:blank');
+        await b.page.setViewport(viewport);
+        await b.open(pageUrl);
+        if (box)
+            await b.page.$eval('#view', (e, box) => {
+                for (const around of [e.parentElement, e.parentElement.parentElement])
+                    around.style.maxWidth = 'none';
+                Object.assign(e.style, { width: box[0] + 'px', height: box[1] + 'px', maxWidth: 'none',
+                                         aspectRatio: 'auto' });
+            }, box);
+        await b.page.waitForFunction((width, height) => {
+            const v = window.hslview, c = document.getElementById('view');
+            return v.frames > 0 && v.sharp && !v.pending && !v.drafting && c.width === width && c.height === height;
+        }, { timeout: 30000, polling: 50 }, width, height).catch(() => {});
+        const got = await b.page.$eval('#view', (c) => {
+            const r = c.getBoundingClientRect();
+            return { size: [c.width, c.height], box: [r.width * devicePixelRatio, r.height * devicePixelRatio],
+                     module: window.hslview.exports.web_size() };
+        });
+        assert.deepEqual(got.size, [width, height], `${name}: the canvas in a box of ${got.box}`);
+        assert.equal(got.module, width * 65536 + height, name);
+        // The shape: the box's, to within the rounding of one side.
+        assert.ok(Math.abs(got.box[0] * height / got.box[1] - width) <= 0.5 ||
+                  Math.abs(got.box[1] * width / got.box[0] - height) <= 0.5, `${name}: ${JSON.stringify(got)}`);
+        // The picture at the size taken is the plain procedure's at that
+        // size.
+        if (!box)
+            await checkAt([], { width, height }, 'dpr6');
+    }
+});
+
 test('at twice the size, off centre: red at mid height where the formulas put it, on the canvas, marked and read out',
      async () => {
     // A canvas of 1700 x 1200 pixels: f = min(1700/800, 1200/600) = 2, the
@@ -138,10 +187,10 @@ test('at twice the size, off centre: red at mid height where the formulas put it
     const box = await b.page.$eval('#view', (e) => e.getBoundingClientRect().toJSON());
     assert.deepEqual([box.left, box.top], [8, 38]);
     await b.page.mouse.move(box.left + 525, box.top + 290);
-    await b.page.waitForFunction(() => /\(1050, 580\)$/.test(document.getElementById('readout').textContent),
+    await b.page.waitForFunction(() => / at pixel \(1050, 580\)$/.test(document.getElementById('readout').title),
                                  { timeout: 5000 }).catch(() => {});
-    assert.equal(await b.page.$eval('#readout', (e) => e.textContent),
-                 'hsl(0 100% 50%) shown as #ff0000 (magenta–red face) at (1050, 580)');
+    assert.deepEqual(await b.page.$eval('#readout', (e) => [e.textContent, e.title]),
+                     ['hsl(0 100% 50%) shown as #ff0000 (magenta–red face)', 'hsl(0 100% 50%) at pixel (1050, 580)']);
     await b.page.setViewport(DEFAULT_VIEWPORT);
 });
 
@@ -226,6 +275,7 @@ test('full screen: the picture alone at the screen\'s size, keys work there, ESC
                                  { timeout: 10000 });
     if (!real)
         assert.equal(await b.page.evaluate(() => window.exits), 1);
+    assert.equal(await b.page.evaluate(() => document.fullscreenElement), null);
     assert.equal(await b.page.$eval('#fullscreen', (e) => e.textContent), 'Full screen');
     const back = await sharp();
     assert.deepEqual([back.width, back.height], [800, 600]);

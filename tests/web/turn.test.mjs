@@ -20,11 +20,11 @@ async function openWithClock(link = '') {
     await b.page.evaluate(() => {
         const c = { t: 1000, waiting: null, asked: 0 };
         window.testClock = c;
-        window.hslviewTurn.clock = {
+        window.hslview.tool('turn').useClock({
             now: () => c.t,
             next: (f) => { c.asked += 1; c.waiting = f; return c.asked; },
             cancel: () => { c.waiting = null; },
-        };
+        });
     });
 }
 
@@ -49,7 +49,7 @@ async function switchOn(speed) {
     await b.page.select('#turn-speed', String(speed));
     await b.page.$eval('#turn-on', (e) => e.scrollIntoView({ block: 'center' }));
     await b.click('#turn-on');
-    await b.page.waitForFunction(() => window.hslviewTurn.speed() > 0);
+    await b.page.waitForFunction(() => window.hslview.tool('turn').speed() > 0);
 }
 
 test('whole degrees at the chosen speed, the left key\'s pictures; a key stops it and nothing more is drawn', async () => {
@@ -75,7 +75,7 @@ test('whole degrees at the chosen speed, the left key\'s pictures; a key stops i
     const keys = (await b.state()).keys;
     await b.press(['W']);
     await b.settle(keys + 1);
-    assert.equal(await b.page.evaluate(() => window.hslviewTurn.speed()), 0);
+    assert.equal(await b.page.evaluate(() => window.hslview.tool('turn').speed()), 0);
     assert.equal(await b.page.$eval('#turn-on', (e) => e.checked), false);
     assert.equal(await waiting(), false, 'still asking for the next step');
     const stopped = await b.state();
@@ -95,7 +95,7 @@ test('a drag and a button stop it too', async () => {
     const r = await b.centre('#view');
     await b.page.mouse.move(r.x, r.y);
     await b.page.mouse.down();
-    assert.equal(await b.page.evaluate(() => window.hslviewTurn.speed()), 0, 'a drag did not stop it');
+    assert.equal(await b.page.evaluate(() => window.hslview.tool('turn').speed()), 0, 'a drag did not stop it');
     await b.page.mouse.up();
     assert.equal(await waiting(), false);
 
@@ -104,7 +104,7 @@ test('a drag and a button stop it too', async () => {
     await b.page.$eval('#views button[data-view="above"]', (e) => e.scrollIntoView({ block: 'center' }));
     await b.click('#views button[data-view="above"]');
     await b.wait((s) => !s.pending, 'no frame after the view');
-    assert.equal(await b.page.evaluate(() => window.hslviewTurn.speed()), 0, 'a button did not stop it');
+    assert.equal(await b.page.evaluate(() => window.hslview.tool('turn').speed()), 0, 'a button did not stop it');
     assert.equal(await waiting(), false);
     assert.deepEqual(await b.page.evaluate(() => [window.hslview.view.tilt, window.hslview.view.azimuth]), [0, 6]);
 });
@@ -127,18 +127,18 @@ test('hidden, it waits for nothing and draws nothing; shown again, it goes on fr
     assert.equal(await waiting(), true, 'not going on when shown');
     // The minute hidden is not made up for: 100 ms more are 5 degrees.
     assert.equal(await tick(100), 10);
-    assert.equal(await b.page.evaluate(() => window.hslviewTurn.speed()), 50);
+    assert.equal(await b.page.evaluate(() => window.hslview.tool('turn').speed()), 50);
 });
 
 test('a link turns it on at its speed', async () => {
     await b.page.goto('about:blank');
     await b.open(pageUrl + '#azimuth=10&turn=25');
-    assert.deepEqual(await b.page.evaluate(() => [window.hslviewTurn.speed(), document.getElementById('turn-on').checked,
+    assert.deepEqual(await b.page.evaluate(() => [window.hslview.tool('turn').speed(), document.getElementById('turn-on').checked,
                                                   document.getElementById('turn-speed').value]), [25, true, '25']);
     await b.page.waitForFunction(() => window.hslview.view.azimuth > 10, { timeout: 10000 });
     await b.page.focus('#view');
     await b.press(['left']);
-    await b.page.waitForFunction(() => window.hslviewTurn.speed() === 0);
+    await b.page.waitForFunction(() => window.hslview.tool('turn').speed() === 0);
 });
 
 test('at twice the size its steps are drafts, as a held key\'s, and the sharp picture follows', async () => {
@@ -157,7 +157,7 @@ test('at twice the size its steps are drafts, as a held key\'s, and the sharp pi
         await b.page.focus('#view');
         await b.press(['A']);
         await b.page.waitForFunction(() => window.hslview.sharp && !window.hslview.pending && !window.hslview.drafting &&
-                                     window.hslviewTurn.speed() === 0, { timeout: 10000 });
+                                     window.hslview.tool('turn').speed() === 0, { timeout: 10000 });
     } finally {
         await b.page.setViewport({ width: 1000, height: 900, deviceScaleFactor: 1 });
     }

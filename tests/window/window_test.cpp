@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <memory>
@@ -302,10 +303,20 @@ TEST_P(Key, DrawsAFrameOnlyWhenItChangesSomething)
 
     xw::paint_marker(v->x, v->win);
     frames();
-    const xw::cpu before = xw::cpu_of(v->proc.pid);
-    ASSERT_TRUE(keys(c.key));
-    const long long spent = xw::cpu_of(v->proc.pid).ns - before.ns;
-    const int n = frames();
+    // The CPU one press of the key costs; a key that draws nothing draws
+    // nothing again, so it is pressed up to three times and its cheapest
+    // press kept, which a busy machine's passing delay does not move.
+    const auto press = [&] {
+        const xw::cpu before = xw::cpu_of(v->proc.pid);
+        EXPECT_TRUE(keys(c.key));
+        return xw::cpu_of(v->proc.pid).ns - before.ns;
+    };
+    long long spent = press();
+    int n = frames();
+    for (int again = 1; !c.frame && again < 3 && spent * frame_per_idle_key >= frame; ++again) {
+        spent = std::min(spent, press());
+        n += frames();
+    }
     const picture got = xw::grab_stable(v->x, v->win);
     if (c.frame) {
         EXPECT_EQ(n, 1) << c.name << ": frames drawn for \"" << c.key << "\"";
@@ -499,6 +510,11 @@ const placecase placecases[] = {
     {"LargerThanASmallScreen", "900x700+0+0", "640x480", 0, 0, 640, 480, true},
     {"ZeroSize", "0x0", "1280x1024", 100, 100, 1, 1, true},
     {"PastTheEndOfInt", "800x600+2147483647+2147483647", "1280x1024", 480, 424, 800, 600, true},
+    // Numbers of 2^32 and more, which Xlib wraps (to 200x600, 1x1 and
+    // +100+100): capped, the size to the screen's, the place to the edge.
+    {"WidthPastTwoToThe32", "4294967496x600", "1280x1024", 100, 100, 1280, 600, false},
+    {"SizeOfTwoToThe32", "4294967296x1", "1280x1024", 100, 100, 1280, 1, false},
+    {"OffsetPastTwoToThe32", "800x600+4294967396+100", "1280x1024", 480, 100, 800, 600, true},
     {"PastTheBottomRight", "+40000+40000", "1280x1024", 480, 424, 800, 600, true},
     {"TooLargeAndPastTheBottomRight", "99999x99999+99999+99999", "1280x1024", 0, 0, 1280, 1024, true},
     {"PastTheTopRight", "+40000-40000", "1280x1024", 480, 0, 800, 600, true},

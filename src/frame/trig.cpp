@@ -1,5 +1,5 @@
 // The cosine and sine of whole degrees, by the C library.
-#include "app/trig.h"
+#include "frame/trig.h"
 
 #include <cmath>
 

@@ -1,5 +1,5 @@
 // The picture fitted into any size.
-#include "app/picture.h"
+#include "frame/picture.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 // The view: the angles and their cosines and sines, set together.
-#include "app/view.h"
+#include "frame/view.h"
 
-#include "app/trig.h"
+#include "frame/trig.h"
 
 view start_view()
 {
