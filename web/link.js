@@ -1,10 +1,10 @@
 // The link to the view: the address's fragment says what the page shows
-// (#tilt=75&azimuth=0&prism...&slice=50&hue=210&hsl=210,80,40&names&mark=
-// 264653), a link opened is turned into the keys, cuts and tools that show
+// (#tilt=75&azimuth=0&prism...&slice=50&hue=210&hsl=210,80,40&names&turn=30
+// &mark=264653), a link opened is turned into the keys, cuts and tools that show
 // it, and the fragment follows them as they change.
 'use strict';
-window.hslview.define('link', { needs: ['viewer', 'colour', 'finder', 'names', 'marks'] },
-                      function ({ viewer, colour, finder, names, marks }) {
+window.hslview.define('link', { needs: ['viewer', 'colour', 'finder', 'names', 'marks', 'turn'] },
+                      function ({ viewer, colour, finder, names, marks, turn }) {
     const { codes, defaults, limits } = viewer;
 
     // The modes a link names, in the link's order: whether each is on in a
@@ -41,10 +41,13 @@ window.hslview.define('link', { needs: ['viewer', 'colour', 'finder', 'names', '
 
     // The web page's own parts of a link: embed (the page in a frame of
     // another, embed.js), text=off or text=on (the overlay text shown or
-    // not) and lens= one of the viewer's lenses, each with the values it
+    // not), lens= one of the viewer's lenses and turn=N (turning by itself
+    // at N degrees a second, 20..60 in steps of 5), each with the values it
     // takes.
     const ownParts = { embed: (value) => value === null, text: (value) => value === 'off' || value === 'on',
-                       lens: (value) => viewer.lenses.includes(value) };
+                       lens: (value) => viewer.lenses.includes(value),
+                       turn: (value) => /^\d+$/.test(value) && Number(value) >= 20 && Number(value) <= 60 &&
+                                        Number(value) % 5 === 0 };
 
     // The fragment of view v, without its '#': what the picture shows.
     function fragment(v) {
@@ -73,6 +76,8 @@ window.hslview.define('link', { needs: ['viewer', 'colour', 'finder', 'names', '
             parts.push('hsl=' + [colour.hueExact(c.h), num(c.s * 100), num(c.l * 100)].join(','));
         if (names.shown())
             parts.push('names');
+        if (turn.speed())
+            parts.push('turn=' + turn.speed());
         if (marked.length)
             parts.push('mark=' + marked.join(','));
         return parts.join('&');
@@ -104,7 +109,7 @@ window.hslview.define('link', { needs: ['viewer', 'colour', 'finder', 'names', '
     // why; and the names given more than once, with how often.
     function parse(hash) {
         const want = { tilt: defaults.tilt, azimuth: defaults.azimuth, modes: [], slice: -1, hue: -1, hsl: null,
-                       names: false, embed: false, text: true, marks: [], lens: 'colours' };
+                       names: false, embed: false, text: true, marks: [], lens: 'colours', turn: 0 };
         const ignored = [];
         const given = new Map();
         for (const part of hash.replace(/^#/, '').split('&')) {
@@ -148,6 +153,8 @@ window.hslview.define('link', { needs: ['viewer', 'colour', 'finder', 'names', '
                     want.embed = true;
                 else if (name === 'lens')
                     want.lens = value;
+                else if (name === 'turn')
+                    want.turn = Number(value);
                 else
                     want.text = value === 'on';
             } else {
@@ -226,6 +233,8 @@ window.hslview.define('link', { needs: ['viewer', 'colour', 'finder', 'names', '
             viewer.showText(want.text);
         if (want.lens !== v.lens)
             viewer.lens(want.lens);
+        // Last: the keys above stop a turn.
+        turn.set(want.turn);
         const note = noteOf(parsed);
         if (note)
             viewer.note(note);
@@ -239,8 +248,9 @@ window.hslview.define('link', { needs: ['viewer', 'colour', 'finder', 'names', '
             linked = true;
         }
     });
-    // The colour found, the names and the marks change without a frame.
-    for (const type of ['found', 'names', 'marks'])
+    // The colour found, the names, the marks and the turn change without a
+    // frame.
+    for (const type of ['found', 'names', 'marks', 'turn'])
         viewer.on(type, () => { if (linked) follow(); });
 
     // Opened embedded, the page and its address stay so.

@@ -196,7 +196,15 @@ EXPORT(web_cut) int web_cut(int slice, int hue)
     return set_cuts(the_program, slice, hue);
 }
 
-// The overlay text on (1) or off (0): returns whether that changed.
+// The page's views (set_angles): the tilt and the azimuth at once, -1 for
+// either kept; returns whether the view changed.
+EXPORT(web_angles) int web_angles(int tilt, int azimuth)
+{
+    return set_angles(the_program, tilt, azimuth);
+}
+
+// The overlay text on (1) or off (0), the solid centred without it
+// (set_text): returns whether that changed.
 EXPORT(web_text) int web_text(int on)
 {
     return set_text(the_program, on != 0);

@@ -211,7 +211,7 @@
             return f(...args);
         } catch (e) {
             if (e instanceof Exit) {
-                stop('The viewer has stopped (ESC or Q). Restart starts it anew in the default view.');
+                stop('The viewer has stopped (ESC or Q). Restart brings it back as it was.');
                 return 0;
             }
             throw e;

@@ -1,4 +1,4 @@
-// The web page's cuts, text, lens and picture sizes.
+// The web page's cuts, views, text, lens and picture sizes.
 #include "app/controls.h"
 
 #include <utility>
@@ -20,12 +20,28 @@ bool set_cuts(program& app, int slice, int hue)
     return changed;
 }
 
+bool set_angles(program& app, int tilt, int azimuth)
+{
+    view& v = app.v;
+    const view before = v;
+    if (tilt >= 0 && tilt <= max_tilt)
+        set_tilt(v, tilt);
+    if (azimuth >= 0 && azimuth <= max_azimuth)
+        set_azimuth(v, azimuth);
+    const bool changed = v.tilt != before.tilt || v.azimuth != before.azimuth;
+    if (changed)
+        ask_frame();
+    return changed;
+}
+
 bool set_text(program& app, bool on)
 {
     const bool changed = app.v.text != on;
     app.v.text = on;
-    if (changed)
+    if (changed) {
+        fit_program(app, app.p.width, app.p.height);
         ask_frame();
+    }
     return changed;
 }
 

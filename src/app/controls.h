@@ -1,5 +1,5 @@
-// The web page's own controls over the program: its cuts, its text, its
-// lens, and the size of its picture with the drafts drawn while the view
+// The web page's own controls over the program: its cuts, its views, its
+// text, its lens, and the size of its picture with the drafts drawn while the view
 // moves. The desktop program has none of them.
 #pragma once
 
@@ -16,8 +16,15 @@ inline constexpr int max_side = 4096;
 // returns whether it did.
 bool set_cuts(program& app, int slice, int hue);
 
-// The overlay text on or off; asks for a frame if that changed and returns
-// whether it did.
+// The page's views: the tilt (0..max_tilt) and the azimuth (0..max_azimuth)
+// in whole degrees at once, set as the arrow keys set them; a value out of
+// range leaves its angle as it is. Asks for a frame if the view changed;
+// returns whether it did.
+bool set_angles(program& app, int tilt, int azimuth);
+
+// The overlay text on or off, the picture fitted anew for it (the solid
+// centred without the text, fit_program); asks for a frame if that changed
+// and returns whether it did.
 bool set_text(program& app, bool on);
 
 // The lens on the solid's drawn colours, by lens_kind's number (0 colours

@@ -26,7 +26,8 @@ struct program {
 extern program the_program;
 
 // Makes app draw its frames at width x height from the next on: the
-// window's picture fitted into that size, the depth buffer made anew for a
+// window's picture fitted into that size (the solid centred while the
+// view's text is off), the depth buffer made anew for a
 // new size, and the target as large. What the points land in (GL's image)
 // is the caller's to size.
 void fit_program(program& app, int width, int height);

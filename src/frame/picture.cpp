@@ -4,14 +4,14 @@
 #include <algorithm>
 #include <cmath>
 
-picture fitted_picture(int width, int height)
+picture fitted_picture(int width, int height, bool centred)
 {
     const double f = std::min({width / 800.0, height / 600.0, max_fit});
     const double ox = (width - 800 * f) / 2, oy = (height - 600 * f) / 2;
     picture p{};
     p.width = width;
     p.height = height;
-    p.ixc = static_cast<int>(std::floor(ox + 500 * f + 0.5));
+    p.ixc = static_cast<int>(std::floor(ox + (centred ? 400 : 500) * f + 0.5));
     p.iyc = static_cast<int>(std::floor(oy + 440 * f + 0.5));
     p.scale = 300 * f;
     p.nrows = static_cast<int>(std::ceil(400 * f));

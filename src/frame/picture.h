@@ -34,9 +34,11 @@ inline constexpr double max_fit = 5;
 // 1): scaled by f = min(width / 800, height / 600), at most max_fit, and
 // centred, its corner at (ox, oy) = ((width - 800 f) / 2,
 // (height - 600 f) / 2). The origin's pixel is (floor(ox + 500 f + 0.5),
-// floor(oy + 440 f + 0.5)) and the scale 300 f; the counts of 400 rows and
+// floor(oy + 440 f + 0.5)), or with centred (floor(ox + 400 f + 0.5), ...),
+// the solid in the middle where no key list stands left of it; the scale
+// is 300 f; the counts of 400 rows and
 // 200 samples become ceil(400 f) and ceil(200 f) steps of 1.0 / n, so that
 // no gap opens between samples; the text starts at (floor(ox + 0.5),
-// floor(oy + 0.5)) in blocks of max(1, floor(f)). At 800x600 it is
-// window_picture, to the last bit.
-picture fitted_picture(int width, int height);
+// floor(oy + 0.5)) in blocks of max(1, floor(f)). At 800x600, not
+// centred, it is window_picture, to the last bit.
+picture fitted_picture(int width, int height, bool centred = false);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "frame/picture.h"
@@ -58,6 +59,33 @@ TEST(Fit, MappingAndCountsAtEachSize)
     const picture w = fitted_picture(800, 600);
     EXPECT_EQ(w.rowstep, 0.0025);
     EXPECT_EQ(w.surface_step, 0.005);
+}
+
+// Centred, for a picture without the key list: the origin's column is
+// floor(ox + 400 f + 0.5), every other field as without.
+TEST(Fit, CentredMovesOnlyTheOriginsColumn)
+{
+    struct fit {
+        int width, height, ixc;
+    };
+    const fit cases[] = {
+        {800, 600, 400},     // f = 1
+        {1600, 1200, 800},   // f = 2
+        {1000, 500, 500},    // f = 5/6, ox = 166.67: 166.67 + 333.33
+        {1920, 1080, 960},   // f = 1.8, ox = 240: 240 + 720
+        {8000, 3000, 4000},  // f = 5, ox = 2000
+    };
+    for (const fit& c : cases) {
+        const picture p = fitted_picture(c.width, c.height, true);
+        const picture q = fitted_picture(c.width, c.height);
+        const std::string name = std::to_string(c.width) + "x" + std::to_string(c.height);
+        EXPECT_EQ(p.ixc, c.ixc) << name;
+        const auto rest = [](const picture& r) {
+            return std::make_tuple(r.width, r.height, r.iyc, r.scale, r.nrows, r.rowstep, r.surface_samples,
+                                   r.surface_step, r.text_x, r.text_y, r.text_scale);
+        };
+        EXPECT_TRUE(rest(p) == rest(q)) << name << ": another field differs";
+    }
 }
 
 // At other sizes the program's frame is the plain procedure's, picture and

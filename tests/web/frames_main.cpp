@@ -2,14 +2,15 @@
 // program's own start-up through softgl, the keys handed to its callbacks
 // as GLUT hands them over, one frame, and the image written as raw RGB
 // (3 bytes a pixel, rows top first) to OUT.
-//   web_frames OUT [--size=WxH] [--plain] [--slice=L] [--hue=H] [--lens=NAME] [KEY...]
+//   web_frames OUT [--size=WxH] [--plain] [--slice=L] [--hue=H] [--lens=NAME] [--text=off] [KEY...]
 // --size draws the picture fitted into W x H pixels, as the page does
 // (default 800x600); --plain draws the frame by the plain procedure, every
 // sample plotted as it comes; --slice cuts the solid at lightness L (whole
 // percent) and --hue shows the page of hue H (whole degrees), as the
 // page's cuts do; --lens draws the solid's colours through the lens NAME
 // (colours, lightness, protanopia, deuteranopia or tritanopia), as the
-// page's lens does. A KEY is left, right, up or down for an
+// page's lens does; --text=off draws without the overlay text, the solid
+// centred, as the page does then. A KEY is left, right, up or down for an
 // arrow, a single character for that character key, or xHH for the
 // character code HH; KEY*N is KEY N times.
 #include <cstdio>
@@ -27,7 +28,7 @@ namespace {
 
 [[noreturn]] void usage(const char* what)
 {
-    std::fprintf(stderr, "web_frames: %s\nusage: web_frames OUT [--size=WxH] [--plain] [--slice=L] [--hue=H] [--lens=NAME] [KEY...]\n", what);
+    std::fprintf(stderr, "web_frames: %s\nusage: web_frames OUT [--size=WxH] [--plain] [--slice=L] [--hue=H] [--lens=NAME] [--text=off] [KEY...]\n", what);
     std::exit(2);
 }
 
@@ -79,6 +80,8 @@ int main(int argc, char** argv)
         char end;
         if (std::strcmp(argv[first], "--plain") == 0) {
             plain = true;
+        } else if (std::strcmp(argv[first], "--text=off") == 0) {
+            the_program.v.text = false;
         } else if (std::sscanf(argv[first], "--slice=%d%c", &w, &end) == 1 && w >= 0 && w <= 100) {
             the_program.v.slice = w;
         } else if (std::sscanf(argv[first], "--hue=%d%c", &h, &end) == 1 && h >= 0 && h <= max_azimuth) {
@@ -93,6 +96,8 @@ int main(int argc, char** argv)
             usage((std::string("unknown option ") + argv[first]).c_str());
         }
     }
+    // The picture's mapping as the page has it for the text shown or not.
+    fit_program(the_program, the_program.p.width, the_program.p.height);
     for (int i = first; i < argc; ++i) {
         std::string key = argv[i];
         int times = 1;

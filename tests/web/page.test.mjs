@@ -108,7 +108,7 @@ test('Save PNG saves exactly the canvas, named after the view', async () => {
     await b.checkPicture(['p', 'a', 'left*3'], 'saved');
 });
 
-test('after ESC or q the page offers Restart, which starts the viewer anew', async () => {
+test('after ESC or q the page offers Restart, and Default view, which starts the viewer anew', async () => {
     for (const key of ['q', 'x1b']) {
         const { keys } = await openLink('#tilt=100&prism');
         await b.press(['left']);
@@ -119,13 +119,15 @@ test('after ESC or q the page offers Restart, which starts the viewer anew', asy
         assert.match(await text('#status'), /stopped/);
         assert.equal(await b.page.evaluate(() => document.activeElement.id), 'restart');
         assert.equal(await b.page.$eval('#restart', (e) => e.hidden), false);
-        // Enter on the focused button would do; Firefox's remote control
+        assert.equal(await b.page.$eval('#restart-default', (e) => e.hidden), false);
+        // Enter on a focused button would do; Firefox's remote control
         // does not activate buttons by keys, so a click.
-        await b.click('#restart');
+        await b.click('#restart-default');
         const s = await b.wait((s) => s && !s.stopped && s.frames === 1 && !s.pending, 'no viewer after Restart');
         assert.equal(s.keys, 0);
         assert.deepEqual(b.console(), [['log', KEYLIST.replace(/\n$/, '')]]);
         assert.equal(await b.page.$eval('#restart', (e) => e.hidden), true);
+        assert.equal(await b.page.$eval('#restart-default', (e) => e.hidden), true);
         assert.equal(await text('#status'), START);
         await b.checkPicture([], 'restart');
         await toViewer();

@@ -2,7 +2,8 @@
 // box has device pixels, the picture at that size against the native plain
 // procedure at the same size, a place worked out by hand at twice the size,
 // drafts while the view turns, the phone held upright, full screen, the
-// page embedded in another, the overlay text off, and the printed page.
+// page embedded in another, the overlay text off with the solid centred,
+// and the printed page.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -59,9 +60,9 @@ async function pressAndRest(keys) {
 }
 
 // Fails unless the canvas is the plain procedure's frame at its size after
-// keys, drawn natively.
-async function checkAt(keys, size, name) {
-    const want = expected(keys, b.tmp, [`--size=${size.width}x${size.height}`, '--plain']);
+// keys, drawn natively (with web_frames's options, if given).
+async function checkAt(keys, size, name, options = []) {
+    const want = expected(keys, b.tmp, [`--size=${size.width}x${size.height}`, '--plain', ...options]);
     const failure = compare(await b.canvas(), want, `web-${b.name}-${name}`, size.width, size.height);
     if (failure)
         assert.fail(failure);
@@ -371,28 +372,46 @@ test('embedded: the picture fills the frame, compact controls; the host keeps it
     }
 });
 
-test('text=off: the overlay\'s pixels are the background, the rest of the picture as with the text', async () => {
-    // The picture with its text, and which of its pixels are text.
-    await openAt(DEFAULT_VIEWPORT);
-    const withText = await b.canvas();
-    const text = await b.page.evaluate(() => {
-        const out = [];
-        for (let y = 0; y < 600; ++y)
-            for (let x = 0; x < 800; ++x)
-                if (window.hslview.pixel(x, y).what === 'text')
-                    out.push(y * 800 + x);
-        return out;
+test('text off: the solid centred, bit for bit the plain procedure with the centred mapping', async (t) => {
+    await t.test('800x600, the text switched off by its check box', async () => {
+        await openAt(DEFAULT_VIEWPORT);
+        const keys = ['P', 'A', 'left*20'];
+        await pressAndRest(keys);
+        assert.equal(await b.page.$eval('#show-text', (e) => e.checked), true);
+        await b.click('#show-text');
+        await b.page.waitForFunction(() => window.hslview.view.text === false);
+        const size = await sharp();
+        await checkAt(keys, size, 'text-off-800x600', ['--text=off']);
+        assert.equal(await b.page.$eval('#show-text', (e) => e.checked), false);
+        assert.match(await b.page.$eval('#status', (e) => e.textContent), /, azimuth 20°, text off\.$/);
+        await b.page.waitForFunction(() => /&text=off$/.test(location.hash));
     });
-    assert.ok(text.length > 1000, `${text.length} pixels of text`);
-    await openAt(DEFAULT_VIEWPORT, '#text=off');
-    const want = Buffer.from(withText);
-    for (const i of text)
-        want.set(withText.subarray(3 * 799, 3 * 799 + 3), 3 * i);  // the top right corner's background
-    const failure = compare(await b.canvas(), want, `web-${b.name}-text-off`);
-    if (failure)
-        assert.fail(failure);
-    assert.match(await b.page.$eval('#status', (e) => e.textContent), /, azimuth 0°, text off\.$/);
-    assert.match(await b.page.evaluate(() => location.hash), /&text=off$/);
+    await t.test('1600x1200 at two device pixels a CSS pixel, from the link', async () => {
+        await openAt({ ...DEFAULT_VIEWPORT, deviceScaleFactor: 2 }, '#text=off');
+        const keys = ['T', 'A', 'right*33', 'up*10'];
+        const size = await pressAndRest(keys);
+        assert.deepEqual([size.width, size.height], [1600, 1200]);
+        assert.equal(await b.page.$eval('#show-text', (e) => e.checked), false);
+        await checkAt(keys, size, 'text-off-1600x1200', ['--text=off']);
+    });
+    await t.test('red at mid height where the centred origin puts it', async () => {
+        // 800x600, f = 1: the origin at (floor(400 + 0.5), floor(440 +
+        // 0.5)) = (400, 440), 300 pixels a unit. Azimuth 90 and tilt 90:
+        // cp and ct are 1.79e-9, sp and st 1, so red at mid height (0.5,
+        // 0.5, 0) has u = 9e-10 and v = 0.5 - 9e-10: x = trunc(400 + 2.7e-7
+        // + 0.5) = 400, y = trunc(440 - 150 + 2.7e-7 + 0.5) = 290; with the
+        // text, 100 pixels to the right.
+        await openAt(DEFAULT_VIEWPORT, '#tilt=90&azimuth=90&text=off');
+        const canvas = await b.canvas();
+        const at = (x, y) => [...canvas.subarray(3 * (y * 800 + x), 3 * (y * 800 + x) + 3)];
+        assert.deepEqual(at(400, 290), [255, 0, 0], 'the canvas at (400, 290)');
+        const got = await b.page.evaluate(() => window.hslview.pixel(400, 290));
+        assert.equal(got.what, 'solid');
+        assert.ok(Math.abs(((got.hsl.h + 180) % 360) - 180) < 1e-6 && Math.abs(got.hsl.s - 1) < 1e-6 &&
+                  Math.abs(got.hsl.l - 0.5) < 1e-6, JSON.stringify(got.hsl));
+        assert.notDeepEqual(at(500, 290), [255, 0, 0], 'red also at (500, 290)');
+    });
+    await b.page.setViewport(DEFAULT_VIEWPORT);
 });
 
 test('printed: one picture, the view in words under it, nothing else', async () => {

@@ -50,7 +50,7 @@ test('keys that change nothing draw no frame; ESC stops the viewer', async (t) =
         await b.press(['left']);
         assert.deepEqual([(await b.state()).frames, (await b.state()).keys], [s.frames, s.keys]);
         assert.equal(await text('#status'),
-                     'The viewer has stopped (ESC or Q). Restart starts it anew in the default view.');
+                     'The viewer has stopped (ESC or Q). Restart brings it back as it was.');
         await b.checkPicture(['P'], 'esc');
     });
 });
