@@ -243,6 +243,10 @@ test('under the strict policy, Trusted Types required, every tool runs without a
         // The readout at work: the pixel it names is pinned elsewhere; here the
         // page has scrolled to the colour field, by a fraction of a pixel too,
         // and Firefox rounds the pointer's place to a pixel of its own.
+        // The picture scrolled into view for the pointer, and the page back
+        // where it was after the drag.
+        const scrolled = await b.page.evaluate(() => window.scrollY);
+        await b.page.$eval('#view', (e) => e.scrollIntoView({ block: 'center' }));
         const p = await pointAt(556, 231);
         await b.page.mouse.move(p.x, p.y);
         await b.page.waitForFunction(() => /^hsl\(.* at pixel \(55[5-7], 2(29|3[0-3])\)$/.test(
@@ -253,6 +257,7 @@ test('under the strict policy, Trusted Types required, every tool runs without a
         await b.page.mouse.move(from.x - 40, from.y, { steps: 4 });
         await b.page.mouse.up();
         await b.wait((s) => !s.pending && s.azimuth !== 0 && s.keys >= 5 + 18, 'the drag gave no keys');
+        await b.page.evaluate((y) => window.scrollTo(0, y), scrolled);
         const name = await b.page.evaluate(() => new Promise((done) => {
             HTMLAnchorElement.prototype.click = function () { done(this.download); };
             document.getElementById('save').click();

@@ -93,7 +93,7 @@ test('Restart after ESC or q brings back the view, its cuts, the marks and the i
         await restarted();
         assert.deepEqual(await b.page.evaluate(() => window.hslview.view),
                          { surface: true, prism: false, tree: false, axes: false, gamma: false, tilt: 75, azimuth: 0,
-                           slice: -1, hue: -1, text: true });
+                           slice: -1, hue: -1, text: true, lens: 'colours' });
         await b.checkPicture([], 'restart-default');
     } finally {
         await server.close();

@@ -92,6 +92,7 @@ test('a drag and a button stop it too', async () => {
     await switchOn(30);
     await tick(100);
     assert.equal(await b.page.evaluate(() => window.hslview.view.azimuth), 3);
+    await b.page.$eval('#view', (e) => e.scrollIntoView({ block: 'center' }));
     const r = await b.centre('#view');
     await b.page.mouse.move(r.x, r.y);
     await b.page.mouse.down();
