@@ -1,10 +1,10 @@
 // The link to the view: the address's fragment says what the page shows
-// (#tilt=75&azimuth=0&prism...&slice=50&hue=210&hsl=210,80,40&names&mark=
+// (#tilt=75&azimuth=0&prism...&slice=50&hue=210&hsl=210,80,40&names&inside&mark=
 // 264653), a link opened is turned into the keys, cuts and tools that show
 // it, and the fragment follows them as they change.
 'use strict';
-window.hslview.define('link', { needs: ['viewer', 'colour', 'finder', 'names', 'marks'] },
-                      function ({ viewer, colour, finder, names, marks }) {
+window.hslview.define('link', { needs: ['viewer', 'colour', 'finder', 'names', 'marks', 'inside'] },
+                      function ({ viewer, colour, finder, names, marks, inside }) {
     const { codes, defaults, limits } = viewer;
 
     // The modes a link names, in the link's order: whether each is on in a
@@ -69,6 +69,8 @@ window.hslview.define('link', { needs: ['viewer', 'colour', 'finder', 'names', '
             parts.push('hsl=' + [c.h, c.s * 100, c.l * 100].map(num).join(','));
         if (names.shown())
             parts.push('names');
+        if (inside.on())
+            parts.push('inside');
         if (marked.length)
             parts.push('mark=' + marked.join(','));
         return parts.join('&');
@@ -100,7 +102,7 @@ window.hslview.define('link', { needs: ['viewer', 'colour', 'finder', 'names', '
     // why; and the names given more than once, with how often.
     function parse(hash) {
         const want = { tilt: defaults.tilt, azimuth: defaults.azimuth, modes: [], slice: -1, hue: -1, hsl: null,
-                       names: false, embed: false, text: true, marks: [] };
+                       names: false, inside: false, embed: false, text: true, marks: [] };
         const ignored = [];
         const given = new Map();
         for (const part of hash.replace(/^#/, '').split('&')) {
@@ -132,8 +134,8 @@ window.hslview.define('link', { needs: ['viewer', 'colour', 'finder', 'names', '
                     continue;
                 }
                 want.hsl = hsl;
-            } else if (name === 'names' && value === null) {
-                want.names = true;
+            } else if ((name === 'names' || name === 'inside') && value === null) {
+                want[name] = true;
             } else if (name === 'mark' && value !== null) {
                 readMarks(value, want.marks, ignored);
             } else if (own(modes, name) && value === null) {
@@ -149,7 +151,7 @@ window.hslview.define('link', { needs: ['viewer', 'colour', 'finder', 'names', '
                 // the one it needs; else a name the link does not know.
                 const why = (own(ranges, name) || name === 'hsl' || name === 'mark') && value === null
                     ? 'needs a value'
-                    : (own(modes, name) || name === 'names' || name === 'embed') && value !== null
+                    : (own(modes, name) || name === 'names' || name === 'inside' || name === 'embed') && value !== null
                         ? 'takes no value'
                         : name === 'text' ? 'takes off or on' : 'unknown';
                 ignored.push({ text, why });
@@ -216,6 +218,7 @@ window.hslview.define('link', { needs: ['viewer', 'colour', 'finder', 'names', '
             finder.set(h, s, l, colour.hslExact(h, s, l));
         }
         names.show(want.names);
+        inside.set(want.inside);
         if (want.text !== v.text)
             viewer.showText(want.text);
         const note = noteOf(parsed);
@@ -232,7 +235,7 @@ window.hslview.define('link', { needs: ['viewer', 'colour', 'finder', 'names', '
         }
     });
     // The colour found, the names and the marks change without a frame.
-    for (const type of ['found', 'names', 'marks'])
+    for (const type of ['found', 'names', 'marks', 'inside'])
         viewer.on(type, () => { if (linked) follow(); });
 
     // Opened embedded, the page and its address stay so.
