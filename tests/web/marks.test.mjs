@@ -612,3 +612,77 @@ test('colours inside: the solid as its wireframe, every dot in full, its side sc
     }
     assert.deepEqual(b.errors, []);
 });
+
+// Pure red found at the start view with the names on: its ring about the
+// red corner's pixel (650, 295), worked from the projection, in the saved
+// picture and in the printed page, with the names as shown, and the same
+// caption under both.
+test('Save with marks and print: the names and the found colour\'s ring as shown, under one caption', async () => {
+    await openLink('#hsl=0,100,50&names');
+    await b.nextFrames(2);
+    const [x, y] = project(RED[0], 0.5, RED[1]);
+    const picture = await b.canvas();
+    const marked = await saved('save-marked');
+    const px = (rgb, u, v) => [...rgb.subarray(3 * (v * 800 + u), 3 * (v * 800 + u) + 3)];
+    // The ring's white line at radius 8 above, below and beside the pixel.
+    for (const [u, v] of [[x, y - 8], [x, y + 8], [x - 8, y], [x + 8, y]])
+        assert.ok(px(marked.rgb, u, v).every((c) => c >= 0xd0), `the ring at (${u}, ${v}): ${px(marked.rgb, u, v)}`);
+    // Each name's box holds its text, light on the picture.
+    const placed = await b.page.evaluate(() => window.hslview.tool('names').placed());
+    assert.equal(placed.length, 6);
+    for (const n of placed) {
+        let light = 0;
+        for (let v = Math.floor(n.box[1]); v < Math.ceil(n.box[3]); ++v)
+            for (let u = Math.floor(n.box[0]); u < Math.ceil(n.box[2]); ++u)
+                light += px(marked.rgb, u, v).every((c) => c >= 0xb0) && !px(picture, u, v).every((c) => c >= 0xb0);
+        assert.ok(light > 20, `${n.text}: ${light} pixels of its text`);
+    }
+    const words = await b.page.evaluate(() => window.hslview.tool('marksave').words().join(' '));
+    assert.match(words, /^Pyramid, Solid, Surface, .* Found: hsl\(0 100% 50%\) is hsl\(0 100% 50%\): in view/);
+    // Printed: the ring and the names over the picture where they are on
+    // the screen, the caption the saved picture's, no focus outline.
+    await b.page.focus('#view');
+    const emulated = b.name !== 'firefox';
+    if (emulated)
+        await b.page.emulateMediaType('print');
+    else
+        await b.page.evaluate(() => {
+            for (const sheet of document.styleSheets)
+                for (const rule of sheet.cssRules)
+                    if (rule instanceof CSSMediaRule && rule.media.mediaText === 'print')
+                        rule.media.mediaText = 'all';
+        });
+    try {
+        await b.nextFrames(3);
+        const printed = await b.page.evaluate(() => {
+            const c = document.getElementById('view').getBoundingClientRect();
+            const at = (e) => {
+                const r = e.getBoundingClientRect();
+                return [(r.left + r.right) / 2 - c.left, (r.top + r.bottom) / 2 - c.top].map((v) => v * 800 / c.width);
+            };
+            const view = document.getElementById('view');
+            return { caption: document.getElementById('caption').textContent, width: c.width,
+                     marker: at(document.getElementById('marker')),
+                     names: [...document.querySelectorAll('#names .hue-name')].filter((e) => e.getClientRects().length)
+                         .map((e) => e.textContent),
+                     outline: document.activeElement === view && getComputedStyle(view).outlineStyle };
+        });
+        assert.equal(printed.caption, 'The HSL colour solid: ' + words);
+        assert.ok(Math.hypot(printed.marker[0] - x - 0.5, printed.marker[1] - y - 0.5) <= 1.5,
+                  `the ring printed at ${printed.marker}`);
+        assert.deepEqual(printed.names.sort(), placed.map((n) => n.text).sort());
+        assert.equal(printed.outline, 'none');
+    } finally {
+        if (emulated)
+            await b.page.emulateMediaType(null);
+        else
+            await b.page.evaluate(() => {
+                for (const sheet of document.styleSheets)
+                    for (const rule of sheet.cssRules)
+                        if (rule instanceof CSSMediaRule && rule.media.mediaText === 'all' &&
+                            rule.cssText.includes('#caption'))
+                            rule.media.mediaText = 'print';
+            });
+    }
+    assert.deepEqual(b.errors, []);
+});
