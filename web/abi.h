@@ -82,7 +82,10 @@ struct dot_in {
 struct dot_out {
     std::int32_t x, y, hidden;
 };
-static_assert(sizeof(dot_in) == 24 && sizeof(dot_out) == 12, "the dots as viewer.js writes and reads them");
+// And its depth (web_dot_depths), greater nearer the viewer.
+using dot_depth = double;
+static_assert(sizeof(dot_in) == 24 && sizeof(dot_out) == 12 && sizeof(dot_depth) == 8,
+              "the dots as viewer.js writes and reads them");
 
 // A corner of the drawn solid's outline (web_outline): its pixel.
 struct corner_out {

@@ -1,8 +1,10 @@
 // The colours of an image as a cloud of dots over the picture, each where
-// the viewer places its colour, dimmer where the solid hides it; drawn
+// the viewer places its colour, dimmer where the solid hides it; with the
+// colours inside shown (inside.js), every dot in full, at least two CSS
+// pixels and scaled with the picture, the nearer over the farther. Drawn
 // after every frame on a canvas of its own over the viewer's.
 'use strict';
-window.hslview.define('cloud', { needs: ['viewer'] }, function ({ viewer }) {
+window.hslview.define('cloud', { needs: ['viewer', 'inside'] }, function ({ viewer, inside }) {
     const overlay = document.getElementById('cloud');
     const context = overlay.getContext('2d');
     const dim = 0x60;  // the opacity of a hidden dot, of 255
@@ -32,6 +34,16 @@ window.hslview.define('cloud', { needs: ['viewer'] }, function ({ viewer }) {
             pixels[p] = word;
     };
 
+    // A dot's side with the colours inside shown, in picture pixels: two
+    // CSS pixels at least, three at the window's size, scaled with it.
+    function dotSize() {
+        const { width, height } = viewer.size;
+        const css = overlay.getBoundingClientRect().width;
+        const k = css > 0 ? width / css : 1;
+        const f = Math.min(width / viewer.defaults.width, height / viewer.defaults.height);
+        return Math.max(Math.ceil(2 * k), Math.round(3 * f));
+    }
+
     function draw() {
         shown = !!dots && !!viewer.exports && viewer.frames > 0;
         overlay.hidden = !shown;
@@ -54,9 +66,28 @@ window.hslview.define('cloud', { needs: ['viewer'] }, function ({ viewer }) {
             for (let y = drawn[1]; y < drawn[3]; ++y)
                 pixels.fill(0, y * width + drawn[0], y * width + drawn[2]);
         let x0 = width, y0 = height, x1 = 0, y1 = 0;
+        if (inside.on()) {
+            // Each dot a square of side size about its colour's pixel, in
+            // the order of depth, the farthest first.
+            const depth = viewer.dotDepths(n);
+            const order = Uint32Array.from({ length: n }, (_, i) => i).sort((a, b) => depth[a] - depth[b]);
+            const size = dotSize(), back = Math.floor((size - 1) / 2);
+            for (const i of order) {
+                const xa = Math.max(out[3 * i] - back, 0), xb = Math.min(out[3 * i] - back + size, width);
+                const ya = Math.max(out[3 * i + 1] - back, 0), yb = Math.min(out[3 * i + 1] - back + size, height);
+                if (xa >= xb || ya >= yb)
+                    continue;
+                x0 = Math.min(x0, xa);
+                y0 = Math.min(y0, ya);
+                x1 = Math.max(x1, xb);
+                y1 = Math.max(y1, yb);
+                for (let y = ya; y < yb; ++y)
+                    pixels.fill(words[i], y * width + xa, y * width + xb);
+            }
+        }
         // Each dot 2 x 2 pixels from its colour's pixel, in one pass; a
         // hidden dot never covers one in view, whichever comes first.
-        for (let i = 0; i < n; ++i) {
+        for (let i = 0; i < (inside.on() ? 0 : n); ++i) {
             const x = out[3 * i], y = out[3 * i + 1];
             if (x < 0 || y < 0 || x >= width - 1 || y >= height - 1)
                 continue;
@@ -97,10 +128,11 @@ window.hslview.define('cloud', { needs: ['viewer'] }, function ({ viewer }) {
     }
 
     viewer.on('frame', draw);
+    window.hslview.on('inside', draw);
 
     // The dots, and the last drawing's times (ms).
     return {
-        set, clear: () => set(null), canvas: overlay, shown: () => shown,
+        set, clear: () => set(null), canvas: overlay, shown: () => shown, dotSize,
         get last() { return last; },
     };
 });

@@ -1,10 +1,10 @@
 // The link to the view: the address's fragment says what the page shows
-// (#tilt=75&azimuth=0&prism...&slice=50&hue=210&hsl=210,80,40&names&turn=30
-// &mark=264653), a link opened is turned into the keys, cuts and tools that show
-// it, and the fragment follows them as they change.
+// (#tilt=75&azimuth=0&prism...&slice=50&hue=210&hsl=210,80,40&names&inside
+// &turn=30&mark=264653), a link opened is turned into the keys, cuts and tools
+// that show it, and the fragment follows them as they change.
 'use strict';
-window.hslview.define('link', { needs: ['viewer', 'colour', 'finder', 'names', 'marks', 'turn'] },
-                      function ({ viewer, colour, finder, names, marks, turn }) {
+window.hslview.define('link', { needs: ['viewer', 'colour', 'finder', 'names', 'marks', 'inside', 'turn'] },
+                      function ({ viewer, colour, finder, names, marks, inside, turn }) {
     const { codes, defaults, limits } = viewer;
 
     // The modes a link names, in the link's order: whether each is on in a
@@ -76,6 +76,8 @@ window.hslview.define('link', { needs: ['viewer', 'colour', 'finder', 'names', '
             parts.push('hsl=' + [colour.hueExact(c.h), num(c.s * 100), num(c.l * 100)].join(','));
         if (names.shown())
             parts.push('names');
+        if (inside.on())
+            parts.push('inside');
         if (turn.speed())
             parts.push('turn=' + turn.speed());
         if (marked.length)
@@ -109,7 +111,8 @@ window.hslview.define('link', { needs: ['viewer', 'colour', 'finder', 'names', '
     // why; and the names given more than once, with how often.
     function parse(hash) {
         const want = { tilt: defaults.tilt, azimuth: defaults.azimuth, modes: [], slice: -1, hue: -1, hsl: null,
-                       names: false, embed: false, text: true, marks: [], lens: 'colours', turn: 0 };
+                       names: false, inside: false, embed: false, text: true, marks: [], lens: 'colours',
+                       turn: 0 };
         const ignored = [];
         const given = new Map();
         for (const part of hash.replace(/^#/, '').split('&')) {
@@ -141,8 +144,8 @@ window.hslview.define('link', { needs: ['viewer', 'colour', 'finder', 'names', '
                     continue;
                 }
                 want.hsl = hsl;
-            } else if (name === 'names' && value === null) {
-                want.names = true;
+            } else if ((name === 'names' || name === 'inside') && value === null) {
+                want[name] = true;
             } else if (name === 'mark' && value !== null) {
                 readMarks(value, want.marks, ignored);
             } else if (own(modes, name) && value === null) {
@@ -162,7 +165,7 @@ window.hslview.define('link', { needs: ['viewer', 'colour', 'finder', 'names', '
                 // the one it needs; else a name the link does not know.
                 const why = (own(ranges, name) || name === 'hsl' || name === 'mark') && value === null
                     ? 'needs a value'
-                    : (own(modes, name) || name === 'names' || name === 'embed') && value !== null
+                    : (own(modes, name) || name === 'names' || name === 'inside' || name === 'embed') && value !== null
                         ? 'takes no value'
                         : name === 'text' ? 'takes off or on' : 'unknown';
                 ignored.push({ text, why });
@@ -229,6 +232,7 @@ window.hslview.define('link', { needs: ['viewer', 'colour', 'finder', 'names', '
             finder.set(h, s, l, colour.hslExact(h, s, l));
         }
         names.show(want.names);
+        inside.set(want.inside);
         if (want.text !== v.text)
             viewer.showText(want.text);
         if (want.lens !== v.lens)
@@ -248,9 +252,9 @@ window.hslview.define('link', { needs: ['viewer', 'colour', 'finder', 'names', '
             linked = true;
         }
     });
-    // The colour found, the names, the marks and the turn change without a
-    // frame.
-    for (const type of ['found', 'names', 'marks', 'turn'])
+    // The colour found, the names, the marks, colours inside and the turn
+    // change without a frame.
+    for (const type of ['found', 'names', 'marks', 'inside', 'turn'])
         viewer.on(type, () => { if (linked) follow(); });
 
     // Opened embedded, the page and its address stay so.

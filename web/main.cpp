@@ -60,6 +60,7 @@ struct module_side {
     abi::corner_out outline[max_outline];
     abi::dot_in dots_in[max_dots];
     abi::dot_out dots_out[max_dots];
+    abi::dot_depth dots_depth[max_dots];
 };
 
 module_side the_module;
@@ -265,8 +266,15 @@ EXPORT(web_place_dots) const abi::dot_out* web_place_dots(int n)
         const abi::dot_in& c = the_module.dots_in[i];
         const located p = the_module.record.place(the_program.z, c.h, c.s, c.l);
         the_module.dots_out[i] = {p.x, p.y, p.seen != sight::in_view};
+        the_module.dots_depth[i] = p.depth;
     }
     return the_module.dots_out;
+}
+
+// The depths of the colours web_place_dots placed last, in its order.
+EXPORT(web_dot_depths) const abi::dot_depth* web_dot_depths()
+{
+    return the_module.dots_depth;
 }
 
 // The pixels of the corners of what the last frame's view draws

@@ -147,6 +147,10 @@
         return out;
     }
 
+    // The depths of the n colours placeDots placed last, greater nearer
+    // the viewer; good until the next call.
+    const dotDepths = (n) => new Float64Array(memory.buffer, exports.web_dot_depths(), n);
+
     // The viewer's exit(): a page cannot end its process, so the call into
     // the module is unwound instead, and the page stops the viewer.
     class Exit {
@@ -239,8 +243,8 @@
         emit = tell;
         compiled = new WebAssembly.Module(decode(wasm.base64));
         return {
-            ...valuesOf(constantsOf(compiled)), readView, pixel, place, placeDots, outline, call, stop, load,
-            lenses, lensColour,
+            ...valuesOf(constantsOf(compiled)), readView, pixel, place, placeDots, dotDepths, outline, call, stop,
+            load, lenses, lensColour,
             get exports() { return exports; },
             get memory() { return memory; },
             get view() { return viewer.view; },

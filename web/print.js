@@ -1,10 +1,16 @@
-// Printed, the page is the picture as it is and the view in words under it
-// (style.css prints nothing else).
+// Printed, the page is the picture as it is shown, with its rings, names
+// and dots, and under it the caption Save with marks writes (marksave.js);
+// style.css prints nothing else.
 'use strict';
-window.hslview.define('print', { needs: ['viewer'] }, function ({ viewer }) {
+window.hslview.define('print', { needs: ['viewer', 'marksave'] }, function ({ viewer, marksave }) {
     const caption = document.getElementById('caption');
 
-    viewer.on('frame', () => {
-        caption.textContent = 'The HSL colour solid: ' + viewer.describe() + '.';
-    });
+    const write = () => {
+        if (viewer.view)
+            caption.textContent = 'The HSL colour solid: ' + marksave.words().join(' ');
+    };
+    viewer.on('frame', write);
+    for (const type of ['found', 'marks'])
+        viewer.on(type, write);
+    window.addEventListener('beforeprint', write);
 });

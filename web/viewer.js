@@ -88,7 +88,7 @@ window.hslview.define('viewer', { needs: ['module', 'frames', 'status', 'input']
                                               performance.now()),
         on: window.hslview.on, cut, showText, lens, restart, lenses: module.lenses, lensColour: module.lensColour,
         resize: frames.resize, draft: frames.draft, whenSharp: frames.whenSharp,
-        pixel: module.pixel, place: module.place, placeDots: module.placeDots, outline: module.outline,
+        pixel: module.pixel, place: module.place, placeDots: module.placeDots, dotDepths: module.dotDepths, outline: module.outline,
         describe: () => status.describe(module.view), say: status.say, note: status.note,
     };
     // What the page has done, and the view as the viewer holds it now.

@@ -9,4 +9,4 @@ export { Session, launch } from './browser.mjs';
 export { readPng, writePng } from './png.mjs';
 export { artifactPath, compare, expected, rgbOf } from './pictures.mjs';
 export { serve } from './server.mjs';
-export { BLUE, CYAN, GREEN, MAGENTA, RED, YELLOW, project, radians } from './worked.mjs';
+export { BLUE, CYAN, GREEN, MAGENTA, RED, YELLOW, project, projectIn, radians } from './worked.mjs';

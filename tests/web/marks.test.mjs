@@ -10,7 +10,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 
-import { BLUE, GREEN, MAGENTA, RED, YELLOW, launch, pageDir, project, serve, writePng } from './harness.mjs';
+import { BLUE, GREEN, MAGENTA, RED, YELLOW, launch, pageDir, project, projectIn, serve, writePng } from './harness.mjs';
 
 let b;
 before(async () => { b = await launch(); });
@@ -548,5 +548,144 @@ test('a list typed in place of the marks, and Clear marks, say how many they rep
     await enter('red');
     await b.page.click('#mark-add');
     assert.equal(await undo(), false);
+    assert.deepEqual(b.errors, []);
+});
+
+// Colours inside the solid, five pixels of four colours: two reds of half
+// the chroma at lightness one half and just under it, a grey and a blue of
+// half the chroma, each at its place scaled from its corner by its chroma.
+// The darker red lies half a pixel off the lighter one and below it, so
+// farther from a viewer above the rim: where their squares meet, the
+// lighter one shows, though it comes first in the cloud.
+const INSIDE = [
+    ['bf4040', 2, [RED[0] * 127 / 255, 0.5, 0]],
+    ['be4040', 1, [RED[0] * 126 / 255, 254 / 510, 0]],
+    ['808080', 1, [0, 128 / 255, 0]],
+    ['4040bf', 1, [BLUE[0] * 127 / 255, 0.5, BLUE[1] * 127 / 255]],
+];
+
+test('colours inside: the solid as its wireframe, every dot in full, its side scaled, the nearer over the farther', async () => {
+    const rgb = Buffer.concat(INSIDE.flatMap(([hex, n]) => Array(n).fill(Buffer.from(hex, 'hex'))));
+    const file = path.join(b.tmp, 'inside.png');
+    writePng(file, rgb, 5, 1);
+    for (const [ratio, side] of [[1, 3], [2, 6]]) {
+        await b.page.setViewport({ width: 1000, height: 900, deviceScaleFactor: ratio });
+        try {
+            await openLink('#inside');
+            const [width, height] = [800 * ratio, 600 * ratio];
+            assert.deepEqual(await b.page.evaluate(() => [window.hslview.size.width, window.hslview.size.height,
+                                                          window.hslview.view.surface]), [width, height, false]);
+            await drop(fs.readFileSync(file), 'inside.png', 'image/png');
+            const s = await imageState();
+            assert.equal(s.shown, true);
+            const order = s.dots.map((d) => Buffer.from(d.rgb).toString('hex'));
+            assert.ok(order.indexOf('bf4040') < order.indexOf('be4040'), order.join());
+            const back = Math.floor((side - 1) / 2);
+            const squares = INSIDE.map(([hex, , point]) => {
+                const [x, y] = projectIn(width, height, ...point);
+                return { hex, x0: x - back, y0: y - back, x1: x - back + side, y1: y - back + side };
+            });
+            const within = (q, x, y) => x >= q.x0 && x < q.x1 && y >= q.y0 && y < q.y1;
+            // The overlay's pixels about the squares.
+            const x0 = Math.min(...squares.map((q) => q.x0)) - 1, y0 = Math.min(...squares.map((q) => q.y0)) - 1;
+            const x1 = Math.max(...squares.map((q) => q.x1)) + 1, y1 = Math.max(...squares.map((q) => q.y1)) + 1;
+            const pixels = await b.page.evaluate((x0, y0, w, h) => Array.from(
+                document.getElementById('cloud').getContext('2d').getImageData(x0, y0, w, h).data),
+            x0, y0, x1 - x0, y1 - y0);
+            const at = (x, y) => pixels.slice(4 * ((y - y0) * (x1 - x0) + x - x0), 4 * ((y - y0) * (x1 - x0) + x - x0) + 4);
+            for (const q of squares) {
+                // Every pixel of its square its colour in full, but where
+                // the nearer red lies over the farther; the ring around it
+                // empty, but where another square lies.
+                for (let y = q.y0 - 1; y <= q.y1; ++y)
+                    for (let x = q.x0 - 1; x <= q.x1; ++x) {
+                        const top = within(squares[0], x, y) ? squares[0] : squares.find((o) => within(o, x, y));
+                        const want = top ? [...Buffer.from(top.hex, 'hex'), 255] : [0, 0, 0, 0];
+                        assert.deepEqual(at(x, y), want, `${ratio}: ${q.hex} at (${x}, ${y})`);
+                    }
+            }
+            // In the link; off, the surface is back.
+            await b.page.waitForFunction(() => /&wireframe&inside$/.test(location.hash), { timeout: 5000 });
+            await b.page.click('#inside');
+            await b.page.waitForFunction(() => location.hash === '#tilt=75&azimuth=0', { timeout: 5000 });
+            assert.equal(await b.page.evaluate(() => window.hslview.view.surface), true);
+        } finally {
+            await b.page.setViewport({ width: 1000, height: 900, deviceScaleFactor: 1 });
+        }
+    }
+    assert.deepEqual(b.errors, []);
+});
+
+// Pure red found at the start view with the names on: its ring about the
+// red corner's pixel (650, 295), worked from the projection, in the saved
+// picture and in the printed page, with the names as shown, and the same
+// caption under both.
+test('Save with marks and print: the names and the found colour\'s ring as shown, under one caption', async () => {
+    await openLink('#hsl=0,100,50&names');
+    await b.nextFrames(2);
+    const [x, y] = project(RED[0], 0.5, RED[1]);
+    const picture = await b.canvas();
+    const marked = await saved('save-marked');
+    const px = (rgb, u, v) => [...rgb.subarray(3 * (v * 800 + u), 3 * (v * 800 + u) + 3)];
+    // The ring's white line at radius 8 above, below and beside the pixel.
+    for (const [u, v] of [[x, y - 8], [x, y + 8], [x - 8, y], [x + 8, y]])
+        assert.ok(px(marked.rgb, u, v).every((c) => c >= 0xd0), `the ring at (${u}, ${v}): ${px(marked.rgb, u, v)}`);
+    // Each name's box holds its text, light on the picture.
+    const placed = await b.page.evaluate(() => window.hslview.tool('names').placed());
+    assert.equal(placed.length, 6);
+    for (const n of placed) {
+        let light = 0;
+        for (let v = Math.floor(n.box[1]); v < Math.ceil(n.box[3]); ++v)
+            for (let u = Math.floor(n.box[0]); u < Math.ceil(n.box[2]); ++u)
+                light += px(marked.rgb, u, v).every((c) => c >= 0xb0) && !px(picture, u, v).every((c) => c >= 0xb0);
+        assert.ok(light > 20, `${n.text}: ${light} pixels of its text`);
+    }
+    const words = await b.page.evaluate(() => window.hslview.tool('marksave').words().join(' '));
+    assert.match(words, /^Pyramid, Solid, Surface, .* Found: hsl\(0 100% 50%\) is hsl\(0 100% 50%\): in view/);
+    // Printed: the ring and the names over the picture where they are on
+    // the screen, the caption the saved picture's, no focus outline.
+    await b.page.focus('#view');
+    const emulated = b.name !== 'firefox';
+    if (emulated)
+        await b.page.emulateMediaType('print');
+    else
+        await b.page.evaluate(() => {
+            for (const sheet of document.styleSheets)
+                for (const rule of sheet.cssRules)
+                    if (rule instanceof CSSMediaRule && rule.media.mediaText === 'print')
+                        rule.media.mediaText = 'all';
+        });
+    try {
+        await b.nextFrames(3);
+        const printed = await b.page.evaluate(() => {
+            const c = document.getElementById('view').getBoundingClientRect();
+            const at = (e) => {
+                const r = e.getBoundingClientRect();
+                return [(r.left + r.right) / 2 - c.left, (r.top + r.bottom) / 2 - c.top].map((v) => v * 800 / c.width);
+            };
+            const view = document.getElementById('view');
+            return { caption: document.getElementById('caption').textContent, width: c.width,
+                     marker: at(document.getElementById('marker')),
+                     names: [...document.querySelectorAll('#names .hue-name')].filter((e) => e.getClientRects().length)
+                         .map((e) => e.textContent),
+                     outline: document.activeElement === view && getComputedStyle(view).outlineStyle };
+        });
+        assert.equal(printed.caption, 'The HSL colour solid: ' + words);
+        assert.ok(Math.hypot(printed.marker[0] - x - 0.5, printed.marker[1] - y - 0.5) <= 1.5,
+                  `the ring printed at ${printed.marker}`);
+        assert.deepEqual(printed.names.sort(), placed.map((n) => n.text).sort());
+        assert.equal(printed.outline, 'none');
+    } finally {
+        if (emulated)
+            await b.page.emulateMediaType(null);
+        else
+            await b.page.evaluate(() => {
+                for (const sheet of document.styleSheets)
+                    for (const rule of sheet.cssRules)
+                        if (rule instanceof CSSMediaRule && rule.media.mediaText === 'all' &&
+                            rule.cssText.includes('#caption'))
+                            rule.media.mediaText = 'print';
+            });
+    }
     assert.deepEqual(b.errors, []);
 });
