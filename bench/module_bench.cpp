@@ -1,26 +1,35 @@
-// The web page's frame built natively: the program's start-up and frame
-// drawn through softgl into its picture, as the page's module draws it,
-// for the start view and the heaviest form (Surface, Prism, Solid) at the
-// page's sizes, so that the page's module frame can be set beside the
-// same code compiled for this processor.
+// The web page's module built natively: the page's own side of the module
+// (web/main.cpp: its start-up, keys and frames, each frame drawn straight
+// into the module's picture with its record) over the same library, as the
+// page calls it, for the start view and the heaviest form (Surface, Prism,
+// Solid) at the page's sizes, so that the page's module frame can be set
+// beside the same code compiled for this processor. Each frame is what the
+// page times as its module frame: a turn by the arrow keys, left and right
+// in turn, and then web_frame, the idle callback and the display.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
-#include "app/program.h"
-#include "app/window.h"
-#include "softgl/softgl.h"
+#include "web/abi.h"
+
+// The module's exports (web/main.cpp).
+extern "C" {
+const abi::constants* web_constants();
+void web_start();
+void web_key(int code);
+void web_special(int code);
+int web_frame();
+int web_resize(int width, int height);
+const abi::view_record* web_view();
+}
 
 namespace {
 
 void started()
 {
     static const bool once = [] {
-        static char name[] = "hslview";
-        static char* args[] = {name, nullptr};
-        static int n = 1;
-        start(&n, args);
-        softgl::registered().reshape(softgl::width, softgl::height);
+        web_start();
+        web_frame();
         return true;
     }();
     (void)once;
@@ -29,11 +38,16 @@ void started()
 void frame(benchmark::State& state, int width, int height, bool prism)
 {
     started();
-    fit_program(the_program, width, height);
-    softgl::set_size(width, height);
-    the_program.v.prism = prism;
-    for (auto _ : state)
-        softgl::registered().display();
+    web_resize(width, height);
+    if ((web_view()->prism != 0) != prism)
+        web_key('p');
+    web_frame();
+    const abi::constants& k = *web_constants();
+    int i = 0;
+    for (auto _ : state) {
+        web_special(++i % 2 ? k.key_left : k.key_right);
+        benchmark::DoNotOptimize(web_frame());
+    }
 }
 
 constexpr struct {

@@ -76,7 +76,7 @@ awk -F, '
 
 [[ -n $page ]] || exit 0
 echo
-echo "== The page's module frame built natively: softgl drawing into its picture"
+echo "== The page's module built natively: each frame straight into its picture, with its record"
 "$module_bench" --benchmark_min_time=0.3 --benchmark_out="$dir/module.csv" --benchmark_out_format=csv
 
 echo
@@ -102,8 +102,8 @@ cat "$dir/window.csv" "$dir/page.csv" | awk -F, '
 
 echo
 echo "== The picture at other sizes (ms, medians; start view and heaviest form). native: the"
-echo "   program's frame, GL calls going nowhere. module: the page's module frame (softgl) built"
-echo "   natively. page: the module's sharp frame (frm, and its ratio to the native module's),"
+echo "   program's frame, GL calls going nowhere. module: the page's module frame, its own side and"
+echo "   the library built natively. page: the module's sharp frame (frm, and its ratio to the native module's),"
 echo "   all of it to the canvas, and a key's sharp picture on the canvas after its drafts, each key"
 echo "   once the one before is sharp (sharp) and after a rest of 1.1 s (rest). turning: pictures a"
 echo "   second with a key in every animation frame (drafts), 1920x1080"

@@ -8,6 +8,10 @@
 
 #include "raster/vector.h"
 
+#if defined(__wasm_simd128__)
+#include <wasm_simd128.h>
+#endif
+
 namespace {
 
 constexpr zbox none{1 << 30, -1, 1 << 30, -1};
@@ -33,10 +37,48 @@ constexpr std::uintptr_t alias_span = 4096;
 
 // Each sample's cell and depth, a loop the compiler turns into vector
 // arithmetic.
+//
+// In WebAssembly two samples at a time, written out, with the same
+// operations in the same order as proj and getz lane by lane (getz's sum is
+// proj's w, its products taken the other way round), so the same values.
+// Only the conversion to int differs, and not in its result: the browsers
+// make each lane's truncation a long guarded sequence, over a third of the
+// loop's time. The rows projected here lie inside the buffer (plot_row), so
+// each unrounded coordinate X lies between 0 and the picture's side, where
+// truncating is rounding down: X + 1.5 * 2^52 rounds X to the nearest whole
+// number r and holds r in its low 32 bits, the sum less the constant is r
+// exactly, and where r > X the coordinate is r - 1.
 inline void project(const projection& pr, int column, int count, double b, const double* __restrict a,
                     const double* __restrict c, int* __restrict cells, double* __restrict z)
 {
-    for (int j = 0; j < count; ++j) {
+    int j = 0;
+#if defined(__wasm_simd128__)
+    const v128_t cp = wasm_f64x2_splat(pr.cp), sp = wasm_f64x2_splat(pr.sp);
+    const v128_t ct = wasm_f64x2_splat(pr.ct), st = wasm_f64x2_splat(pr.st);
+    const v128_t scale = wasm_f64x2_splat(pr.scale), half = wasm_f64x2_splat(0.5);
+    const v128_t ixc = wasm_f64x2_splat(pr.ixc), iyc = wasm_f64x2_splat(pr.iyc);
+    const v128_t stb = wasm_f64x2_splat(pr.st * b), bct = wasm_f64x2_splat(b * pr.ct);
+    const v128_t magic = wasm_f64x2_splat(6755399441055744.0);  // 1.5 * 2^52
+    const v128_t columns = wasm_i32x4_make(column, column, 1, 1);
+    for (; j + 2 <= count; j += 2) {
+        const v128_t aj = wasm_v128_load(a + j), cj = wasm_v128_load(c + j);
+        const v128_t u = wasm_f64x2_sub(wasm_f64x2_mul(cp, aj), wasm_f64x2_mul(sp, cj));
+        const v128_t x = wasm_f64x2_add(wasm_f64x2_add(wasm_f64x2_mul(u, scale), ixc), half);
+        const v128_t w = wasm_f64x2_add(wasm_f64x2_mul(cp, cj), wasm_f64x2_mul(sp, aj));
+        const v128_t v = wasm_f64x2_sub(stb, wasm_f64x2_mul(w, ct));
+        const v128_t y = wasm_f64x2_add(wasm_f64x2_sub(iyc, wasm_f64x2_mul(v, scale)), half);
+        // Rounded down, each in the low half of its lane; a true comparison
+        // is a lane of all ones, -1.
+        const v128_t mx = wasm_f64x2_add(x, magic), my = wasm_f64x2_add(y, magic);
+        const v128_t fx = wasm_i64x2_add(mx, wasm_f64x2_gt(wasm_f64x2_sub(mx, magic), x));
+        const v128_t fy = wasm_i64x2_add(my, wasm_f64x2_gt(wasm_f64x2_sub(my, magic), y));
+        // x0 * column + y0 and x1 * column + y1.
+        const v128_t xy = wasm_i32x4_mul(wasm_i32x4_shuffle(fx, fy, 0, 2, 4, 6), columns);
+        wasm_v128_store64_lane(cells + j, wasm_i32x4_add(xy, wasm_i32x4_shuffle(xy, xy, 2, 3, 2, 3)), 0);
+        wasm_v128_store(z + j, wasm_f64x2_add(wasm_f64x2_mul(w, st), bct));
+    }
+#endif
+    for (; j < count; ++j) {
         int x, y;
         proj(pr, &x, &y, a[j], b, c[j]);
         cells[j] = x * column + y;
