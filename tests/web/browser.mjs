@@ -225,6 +225,50 @@ export class Session {
         await this.page.mouse.click(x, y);
     }
 
+    // The text of the element selector.
+    text(selector) {
+        return this.page.$eval(selector, (e) => e.textContent);
+    }
+
+    // The tilt and the azimuth as the module holds them, read from its
+    // view record (web/abi.h: at bytes 20 and 24), not from the page.
+    moduleView() {
+        return this.page.evaluate(() => {
+            const x = window.hslview.exports;
+            const d = new DataView(x.memory.buffer, x.web_view(), 40);
+            return { tilt: d.getInt32(20, true), azimuth: d.getInt32(24, true) };
+        });
+    }
+
+    // The focus where the viewer takes keys: on the picture where it can
+    // have the focus, else on nothing.
+    toViewer() {
+        return this.page.evaluate(() => {
+            const c = document.getElementById('view');
+            c.focus();
+            if (document.activeElement !== c && document.activeElement)
+                document.activeElement.blur();
+        });
+    }
+
+    // Where pixel (x, y) of the 800x600 canvas is on the screen: its centre.
+    screenOf(x, y) {
+        return this.page.$eval('#view', (e, x, y) => {
+            const r = e.getBoundingClientRect();
+            return { x: r.left + (x + 0.5) * r.width / 800, y: r.top + (y + 0.5) * r.height / 600 };
+        }, x, y);
+    }
+
+    // Where the pointer goes to point at a canvas pixel, with the canvas
+    // 1:1: the first whole CSS pixel inside it, since Firefox rounds the
+    // pointer's place to whole CSS pixels.
+    pointAt(x, y) {
+        return this.page.$eval('#view', (e, x, y) => {
+            const r = e.getBoundingClientRect();
+            return { x: Math.ceil(r.left + x), y: Math.ceil(r.top + y) };
+        }, x, y);
+    }
+
     // Pictures -----------------------------------------------------------
 
     // Fails unless the canvas shows the native frame after keys, pixel for

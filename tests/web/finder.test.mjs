@@ -15,27 +15,6 @@ before(async () => {
 });
 after(() => b && b.close());
 
-const text = (selector) => b.page.$eval(selector, (e) => e.textContent);
-
-// The focus where the viewer takes keys: on the picture where it can have
-// the focus, else on nothing.
-function toViewer() {
-    return b.page.evaluate(() => {
-        const c = document.getElementById('view');
-        c.focus();
-        if (document.activeElement !== c && document.activeElement)
-            document.activeElement.blur();
-    });
-}
-
-// Where a canvas pixel is on the screen: its centre.
-async function screenOf(x, y) {
-    return b.page.$eval('#view', (e, x, y) => {
-        const r = e.getBoundingClientRect();
-        return { x: r.left + (x + 0.5) * r.width / 800, y: r.top + (y + 0.5) * r.height / 600 };
-    }, x, y);
-}
-
 const marker = () => b.page.$eval('#marker', (e) => ({ x: Number(e.dataset.x), y: Number(e.dataset.y),
                                                       hidden: e.dataset.hidden === 'true', shown: !e.hidden }));
 
@@ -93,7 +72,7 @@ test('the marker shows where a colour lies, and whether it is hidden', async () 
         await b.press(keys);
         await b.settle(counted(keys));
         await findColour(colour);
-        const found = await text('#found');
+        const found = await b.text('#found');
         assert.ok(found.startsWith(colour + ' is ') && found.includes(words), `${colour}: ${found}`);
         const m = await marker();
         assert.deepEqual([m.x, m.y], [x, y], colour);
@@ -106,7 +85,7 @@ test('the marker shows where a colour lies, and whether it is hidden', async () 
             const r = e.getBoundingClientRect();
             return { x: (r.left + r.right) / 2, y: (r.top + r.bottom) / 2 };
         });
-        const want = await screenOf(m.x, m.y);
+        const want = await b.screenOf(m.x, m.y);
         assert.ok(Math.abs(centre.x - want.x) <= 1.5 && Math.abs(centre.y - want.y) <= 1.5,
                   `${colour}: marker at ${JSON.stringify(centre)}, pixel at ${JSON.stringify(want)}`);
     }
@@ -115,7 +94,7 @@ test('the marker shows where a colour lies, and whether it is hidden', async () 
 test('the marker follows the view; a colour that cannot be read clears it and draws nothing', async () => {
     await b.open();
     await findColour('#ffff00');
-    await toViewer();
+    await b.toViewer();
     assert.deepEqual(await marker(), { ...(([x, y]) => ({ x, y }))(project(0.25, 0.5, -0.433)), hidden: true, shown: true });
     await b.press(['left*180']);
     await b.settle(180);
@@ -129,7 +108,7 @@ test('the marker follows the view; a colour that cannot be read clears it and dr
         await findColour('#ffff00');
         assert.equal((await marker()).shown, true, bad);
         await findColour(bad);
-        assert.match(await text('#found'), /is not a colour/, bad);
+        assert.match(await b.text('#found'), /is not a colour/, bad);
         assert.equal(await b.page.$eval('#found', (e) => e.className), 'error');
         assert.equal((await marker()).shown, false, bad);
     }
@@ -152,7 +131,7 @@ test('colours with alpha, past their range or in Tree are found where they lie, 
         await b.press(keys);
         await b.settle(counted(keys));
         await findColour(colour);
-        const found = await text('#found');
+        const found = await b.text('#found');
         assert.ok(found.startsWith(colour + ' is ' + words), `${colour}: ${found}`);
         if (more)
             assert.ok(found.includes(more), `${colour}: ${found}`);
@@ -188,23 +167,23 @@ test('a colour that cannot be read leaves nothing found, through keys, ESC and R
             e.dispatchEvent(new Event('change', { bubbles: true }));
         }, bad);
         await b.page.$eval('#finder', (e) => e.requestSubmit());
-        assert.match(await text('#found'), why, bad.slice(0, 40));
+        assert.match(await b.text('#found'), why, bad.slice(0, 40));
         assert.equal(await b.page.$eval('#found', (e) => e.className), 'error');
         assert.equal((await marker()).shown, false, bad.slice(0, 40));
     }
     // Nothing comes back with the next frame, nor after ESC and Restart.
     await findColour('grean');
-    const said = await text('#found');
-    await toViewer();
+    const said = await b.text('#found');
+    await b.toViewer();
     await b.press(['left']);
     await b.settle(1);
-    assert.equal(await text('#found'), said);
+    assert.equal(await b.text('#found'), said);
     assert.equal((await marker()).shown, false);
     await b.press(['x1b']);
     await b.wait((s) => s.stopped, 'the viewer did not stop');
     await b.click('#restart');
     await b.wait((s) => s && !s.stopped && s.frames === 1 && !s.pending, 'no viewer after Restart');
-    assert.equal(await text('#found'), said);
+    assert.equal(await b.text('#found'), said);
     assert.equal((await marker()).shown, false);
 });
 

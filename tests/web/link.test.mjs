@@ -16,26 +16,7 @@ before(async () => {
 });
 after(() => b && b.close());
 
-const text = (selector) => b.page.$eval(selector, (e) => e.textContent);
-const view = () => b.page.evaluate(() => {
-    // The module's view record (web/abi.h): tilt and azimuth at 20 and 24.
-    const x = window.hslview.exports;
-    const d = new DataView(x.memory.buffer, x.web_view(), 40);
-    return { tilt: d.getInt32(20, true), azimuth: d.getInt32(24, true) };
-});
-
 const openLink = (link) => b.reopen(link);
-
-// The focus where the viewer takes keys: on the picture where it can have
-// the focus, else on nothing.
-function toViewer() {
-    return b.page.evaluate(() => {
-        const c = document.getElementById('view');
-        c.focus();
-        if (document.activeElement !== c && document.activeElement)
-            document.activeElement.blur();
-    });
-}
 
 // The start view's words.
 const START = 'Pyramid, Solid, Surface, axes off, gamma curve off, tilt 75°, azimuth 0°.';
@@ -60,7 +41,7 @@ test('a link opens its view with one frame, the picture of its keys', async () =
         await b.nextFrames(3);
         assert.equal((await b.state()).frames, 1, link);
         assert.equal(s.frames, 1, link);
-        assert.equal(await text('#status'), words, link);
+        assert.equal(await b.text('#status'), words, link);
         await b.checkPicture(keys, 'link');
     }
 });
@@ -102,7 +83,7 @@ test('the link follows every change without a history entry each, and a new link
 test('a link\'s bad parts are ignored, the status says which, the rest holds', async () => {
     const link = '#tilt=200&azimuth=x&foo&prism=1&axes&tilt=-3&azimuth=1.5&azimuth=360&gamma&constructor&toString=1';
     const { keys } = await openLink(link);
-    const status = await text('#status');
+    const status = await b.text('#status');
     assert.ok(status.startsWith('Pyramid, Solid, Surface, axes on, gamma curve on, tilt 75°, azimuth 0°.'), status);
     // The first five named, and how many more there were.
     for (const part of ['tilt=200', 'azimuth=x', 'foo', 'prism=1', 'tilt=-3'])
@@ -115,7 +96,7 @@ test('a link\'s bad parts are ignored, the status says which, the rest holds', a
     // The note goes with the next change.
     await b.press(['left']);
     await b.settle(keys + 1);
-    assert.equal(await text('#status'), 'Pyramid, Solid, Surface, axes on, gamma curve on, tilt 75°, azimuth 1°.');
+    assert.equal(await b.text('#status'), 'Pyramid, Solid, Surface, axes on, gamma curve on, tilt 75°, azimuth 1°.');
 });
 
 test('a link changed on the open page is noted at once, frame or not; a part given twice is named', async () => {
@@ -124,20 +105,20 @@ test('a link changed on the open page is noted at once, frame or not; a part giv
     // Nothing to move: no frame, and the note at once.
     await b.page.evaluate(() => { location.hash = '#tilt=75&azimuth=0&bogus'; });
     await b.page.waitForFunction(() => /bogus/.test(document.getElementById('status').textContent), { timeout: 5000 });
-    assert.equal(await text('#status'), START + ' Ignored in the link: bogus (unknown).');
+    assert.equal(await b.text('#status'), START + ' Ignored in the link: bogus (unknown).');
     await b.nextFrames(3);
     assert.equal((await b.state()).frames, frames);
     // With the next change it goes.
-    await toViewer();
+    await b.toViewer();
     await b.press(['left']);
     await b.settle(1);
-    assert.equal(await text('#status'), START.replace('azimuth 0°', 'azimuth 1°'));
+    assert.equal(await b.text('#status'), START.replace('azimuth 0°', 'azimuth 1°'));
     // A part given twice: the last one holds, and the note says so with
     // the link's frame.
     await b.page.evaluate(() => { location.hash = '#tilt=1&tilt=2&azimuth=1&axes&axes'; });
     await b.wait((s) => s.frames === frames + 2 && !s.pending, 'the new link drew no frame');
-    assert.equal((await view()).tilt, 2);
-    assert.equal(await text('#status'), 'Pyramid, Solid, Surface, axes on, gamma curve off, tilt 2°, azimuth 1°. ' +
+    assert.equal((await b.moduleView()).tilt, 2);
+    assert.equal(await b.text('#status'), 'Pyramid, Solid, Surface, axes on, gamma curve off, tilt 2°, azimuth 1°. ' +
                                         'tilt given twice; the last one holds. axes given twice.');
 });
 
@@ -150,7 +131,7 @@ test('a link of almost a megabyte: the note names five parts, each cut short, an
     await b.page.evaluate((link) => { location.hash = link; }, link);
     await b.page.waitForFunction(() => /Ignored/.test(document.getElementById('status').textContent), { timeout: 20000 });
     await b.wait((s) => !s.pending, 'no frame');
-    const status = await text('#status');
+    const status = await b.text('#status');
     assert.equal(status, 'Pyramid, Solid, Surface, axes off, gamma curve off, tilt 100°, azimuth 0°. Ignored in the ' +
                          `link: ${'x'.repeat(32)}… (unknown); bad0=${'y'.repeat(27)}… (unknown); ` +
                          `bad1=${'y'.repeat(27)}… (unknown); bad2=${'y'.repeat(27)}… (unknown); ` +

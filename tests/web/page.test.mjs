@@ -19,50 +19,13 @@ before(async () => {
 });
 after(() => b && b.close());
 
-const text = (selector) => b.page.$eval(selector, (e) => e.textContent);
-const view = () => b.page.evaluate(() => {
-    // The module's view record (web/abi.h): tilt and azimuth at 20 and 24.
-    const x = window.hslview.exports;
-    const d = new DataView(x.memory.buffer, x.web_view(), 40);
-    return { tilt: d.getInt32(20, true), azimuth: d.getInt32(24, true) };
-});
-
 const openLink = (link) => b.reopen(link);
-
-// The focus where the viewer takes keys: on the picture where it can have
-// the focus, else on nothing.
-function toViewer() {
-    return b.page.evaluate(() => {
-        const c = document.getElementById('view');
-        c.focus();
-        if (document.activeElement !== c && document.activeElement)
-            document.activeElement.blur();
-    });
-}
 
 // The start view's words.
 const START = 'Pyramid, Solid, Surface, axes off, gamma curve off, tilt 75°, azimuth 0°.';
 
 // Waits for the address's fragment to be link.
 const linkIs = (link) => b.page.waitForFunction((link) => location.hash === link, { timeout: 5000 }, link);
-
-// Where a canvas pixel is on the screen: its centre.
-async function screenOf(x, y) {
-    return b.page.$eval('#view', (e, x, y) => {
-        const r = e.getBoundingClientRect();
-        return { x: r.left + (x + 0.5) * r.width / 800, y: r.top + (y + 0.5) * r.height / 600 };
-    }, x, y);
-}
-
-// Where the pointer goes to point at a canvas pixel, with the canvas 1:1:
-// the first whole CSS pixel inside it, since Firefox rounds the pointer's
-// place to whole CSS pixels.
-async function pointAt(x, y) {
-    return b.page.$eval('#view', (e, x, y) => {
-        const r = e.getBoundingClientRect();
-        return { x: Math.ceil(r.left + x), y: Math.ceil(r.top + y) };
-    }, x, y);
-}
 
 async function findColour(colour) {
     await b.page.$eval('#find', (e) => { e.value = ''; });
@@ -72,7 +35,7 @@ async function findColour(colour) {
 
 test('the status line says the state after every change, and the mode buttons whether their mode is on', async () => {
     await b.open();
-    assert.equal(await text('#status'), START);
+    assert.equal(await b.text('#status'), START);
     const pressed = () => b.page.$$eval('#keys button[aria-pressed]', (all) => all.map((e) =>
         e.getAttribute('aria-keyshortcuts') + (e.getAttribute('aria-pressed') === 'true' ? '+' : '-')).join(' '));
     assert.equal(await pressed(), 'W- S+ P- T- A- 1- 0+');
@@ -92,7 +55,7 @@ test('the status line says the state after every change, and the mode buttons wh
         await b.press(press);
         keys += counted(press);
         await b.settle(keys);
-        assert.equal(await text('#status'), words, press.join(' '));
+        assert.equal(await b.text('#status'), words, press.join(' '));
         assert.equal(await pressed(), buttons, press.join(' '));
     }
 });
@@ -116,7 +79,7 @@ test('after ESC or q the page offers Restart, and Default view, which starts the
         b.console();
         await b.press([key]);
         await b.wait((s) => s.stopped, 'the viewer did not stop');
-        assert.match(await text('#status'), /stopped/);
+        assert.match(await b.text('#status'), /stopped/);
         assert.equal(await b.page.evaluate(() => document.activeElement.id), 'restart');
         assert.equal(await b.page.$eval('#restart', (e) => e.hidden), false);
         assert.equal(await b.page.$eval('#restart-default', (e) => e.hidden), false);
@@ -128,9 +91,9 @@ test('after ESC or q the page offers Restart, and Default view, which starts the
         assert.deepEqual(b.console(), [['log', KEYLIST.replace(/\n$/, '')]]);
         assert.equal(await b.page.$eval('#restart', (e) => e.hidden), true);
         assert.equal(await b.page.$eval('#restart-default', (e) => e.hidden), true);
-        assert.equal(await text('#status'), START);
+        assert.equal(await b.text('#status'), START);
         await b.checkPicture([], 'restart');
-        await toViewer();
+        await b.toViewer();
         await b.press(['left']);
         await b.settle(1);
         await b.checkPicture(['left'], 'restart-key');
@@ -149,7 +112,7 @@ test('Save and Copy say when the browser refuses them, and the focus stays where
         copy.click();
     });
     await b.page.waitForFunction(() => /link/i.test(document.getElementById('status').textContent));
-    assert.match(await text('#status'), /^(Link copied: |The browser refused to copy; the link is )file:/);
+    assert.match(await b.text('#status'), /^(Link copied: |The browser refused to copy; the link is )file:/);
     assert.equal(await b.page.evaluate(() => document.activeElement.id), 'copy');
     // Save in a sandboxed frame without downloads: said, nothing tried.
     const dir = fs.mkdtempSync(path.join(b.tmp, 'frame-'));
@@ -197,7 +160,7 @@ test('on a phone held sideways the picture and every button are on the screen; h
         // Stopped, with Restart offered and a colour found and read out.
         await b.page.type('#find', 'red');
         await b.page.keyboard.press('Enter');
-        await toViewer();
+        await b.toViewer();
         await b.press(['q']);
         await b.wait((s) => s.stopped, 'the viewer did not stop');
         const more = await b.page.$$eval('#restart, #copy, #save, #pick, #found', (all) => all.map((e) => {
@@ -212,13 +175,13 @@ test('on a phone held sideways the picture and every button are on the screen; h
         await b.open();
         // Across the picture's width is a full turn, also when it is scaled.
         const [w] = await b.page.$eval('#view', (e) => [e.getBoundingClientRect().width]);
-        const from = await screenOf(600, 300);
+        const from = await b.screenOf(600, 300);
         await b.page.mouse.move(from.x, from.y);
         await b.page.mouse.down();
         await b.page.mouse.move(from.x - w / 2, from.y, { steps: 5 });
         await b.page.mouse.up();
         await b.wait((s) => !s.pending && s.keys >= 179, 'the drag gave no keys');
-        const { azimuth } = await view();
+        const { azimuth } = await b.moduleView();
         assert.ok(azimuth >= 179 && azimuth <= 180, `half the width: azimuth ${azimuth}`);
     }
     await b.page.setViewport({ width: 1000, height: 900, deviceScaleFactor: 1 });
@@ -226,7 +189,7 @@ test('on a phone held sideways the picture and every button are on the screen; h
 
 test('the text beside the picture says what it shows', async () => {
     await b.open();
-    const about = await text('#about');
+    const about = await b.text('#about');
     for (const word of ['Lightness', 'hue', 'saturation', 'red (0°)', 'Tilt', 'Azimuth', 'Pyramid', 'Prism',
                         'Solid', 'Tree', 'Surface', 'Wireframe', 'Axes', 'Gamma'])
         assert.ok(about.includes(word), word);
@@ -247,11 +210,11 @@ test('under the strict policy, Trusted Types required, every tool runs without a
         // where it was after the drag.
         const scrolled = await b.page.evaluate(() => window.scrollY);
         await b.page.$eval('#view', (e) => e.scrollIntoView({ block: 'center' }));
-        const p = await pointAt(556, 231);
+        const p = await b.pointAt(556, 231);
         await b.page.mouse.move(p.x, p.y);
         await b.page.waitForFunction(() => /^hsl\(.* at pixel \(55[5-7], 2(29|3[0-3])\)$/.test(
             document.getElementById('readout').title));
-        const from = await screenOf(400, 300);
+        const from = await b.screenOf(400, 300);
         await b.page.mouse.move(from.x, from.y);
         await b.page.mouse.down();
         await b.page.mouse.move(from.x - 40, from.y, { steps: 4 });
@@ -265,7 +228,7 @@ test('under the strict policy, Trusted Types required, every tool runs without a
         assert.equal(name, 'hslview-tilt80-azimuth18-axes-800x600.png');
         await b.click('#copy');
         await b.page.waitForFunction(() => /link/i.test(document.getElementById('status').textContent));
-        assert.ok((await text('#status')).includes(server.url + 'index.html#tilt=80&azimuth=18&axes'));
+        assert.ok((await b.text('#status')).includes(server.url + 'index.html#tilt=80&azimuth=18&axes'));
         // The policy is in force here: an HTML string is refused and reported.
         assert.equal(await b.page.evaluate(() => {
             try {
@@ -329,7 +292,7 @@ test('under the strict policy, Trusted Types required, every tool runs without a
         }));
         assert.match(marked, /\.png$/);
         await b.page.click('#keys button');
-        await toViewer();
+        await b.toViewer();
         await b.press(['q']);
         await b.wait((s) => s.stopped, 'the viewer did not stop');
         await b.click('#restart');

@@ -16,32 +16,6 @@ before(async () => {
 });
 after(() => b && b.close());
 
-const text = (selector) => b.page.$eval(selector, (e) => e.textContent);
-const view = () => b.page.evaluate(() => {
-    // The module's view record (web/abi.h): tilt and azimuth at 20 and 24.
-    const x = window.hslview.exports;
-    const d = new DataView(x.memory.buffer, x.web_view(), 40);
-    return { tilt: d.getInt32(20, true), azimuth: d.getInt32(24, true) };
-});
-
-// Where a canvas pixel is on the screen: its centre.
-async function screenOf(x, y) {
-    return b.page.$eval('#view', (e, x, y) => {
-        const r = e.getBoundingClientRect();
-        return { x: r.left + (x + 0.5) * r.width / 800, y: r.top + (y + 0.5) * r.height / 600 };
-    }, x, y);
-}
-
-// Where the pointer goes to point at a canvas pixel, with the canvas 1:1:
-// the first whole CSS pixel inside it, since Firefox rounds the pointer's
-// place to whole CSS pixels.
-async function pointAt(x, y) {
-    return b.page.$eval('#view', (e, x, y) => {
-        const r = e.getBoundingClientRect();
-        return { x: Math.ceil(r.left + x), y: Math.ceil(r.top + y) };
-    }, x, y);
-}
-
 // The display value of an HSL colour in linear mode, worked out by hand:
 // each channel of the HSL model times 255, truncated.
 function displayOf(h, s, l) {
@@ -53,13 +27,13 @@ function displayOf(h, s, l) {
 }
 
 async function readoutAt(x, y) {
-    const p = await pointAt(x, y);
+    const p = await b.pointAt(x, y);
     await b.page.mouse.move(p.x, p.y);
     await b.page.waitForFunction((x, y) => {
         const r = document.getElementById('readout');
         return r.dataset.x === String(x) && r.dataset.y === String(y);
     }, {}, x, y);
-    return text('#readout');
+    return b.text('#readout');
 }
 
 function canvasHex(rgb, x, y) {
@@ -82,13 +56,13 @@ test('dragging turns the view as the arrow keys do', async () => {
     // 1:1 in this window: a full turn across the picture's 800 pixels, so
     // 100 pixels to the left are 45 degrees, 50 up 22.5 degrees.
     await b.open();
-    const from = await screenOf(400, 300);
+    const from = await b.screenOf(400, 300);
     await b.page.mouse.move(from.x, from.y);
     await b.page.mouse.down();
     await b.page.mouse.move(from.x - 100, from.y - 50, { steps: 10 });
     await b.page.mouse.up();
     await b.wait((s) => !s.pending && s.keys === 45 + 22, 'the drag gave no keys');
-    assert.deepEqual(await view(), { tilt: 97, azimuth: 45 });
+    assert.deepEqual(await b.moduleView(), { tilt: 97, azimuth: 45 });
     await b.checkPicture(['left*45', 'up*22'], 'drag');
 
     // Right and down, past the tilt's limit: the keys' wrap and clamp.
@@ -98,7 +72,7 @@ test('dragging turns the view as the arrow keys do', async () => {
     await b.page.mouse.move(from.x + 20, from.y + 300, { steps: 6 });
     await b.page.mouse.up();
     await b.wait((s) => !s.pending && s.keys === 9 + 135, 'the drag gave no keys');
-    assert.deepEqual(await view(), { tilt: 0, azimuth: 351 });
+    assert.deepEqual(await b.moduleView(), { tilt: 0, azimuth: 351 });
     await b.checkPicture(['right*9', 'down*75'], 'drag-clamped');
 
     // A click without movement turns nothing.
