@@ -261,8 +261,14 @@ window.hslview.define('link', { needs: ['viewer', 'colour', 'finder', 'names', '
     const embedded = parse(location.hash).want.embed;
     const address = (v) => '#' + linkFragment(v) + (embedded ? '&embed' : '');
 
+    // The address as the page last wrote or took it: one that differs was
+    // changed from outside, and its hashchange, which may come after a
+    // write already due, is taken before the page writes again.
+    let known = location.hash;
+
     // A link opened on the open page, or the fragment edited.
     window.addEventListener('hashchange', () => {
+        known = location.hash;
         if (viewer.view && !viewer.stopped && location.hash !== address(viewer.view))
             apply(location.hash);
     });
@@ -279,6 +285,9 @@ window.hslview.define('link', { needs: ['viewer', 'colour', 'finder', 'names', '
         if (!viewer.view)
             return;
         const frag = address(viewer.view);
+        if (location.hash !== known && location.hash !== frag)
+            return;
+        known = frag;
         if (location.hash === frag)
             return;
         try {
