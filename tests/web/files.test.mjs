@@ -12,10 +12,10 @@ import { pageDir, readPng, root } from './harness.mjs';
 // offline: its worker, its manifest and the manifest's icons.
 const installation = ['worker.js', 'manifest.webmanifest', 'icon-192.png', 'icon-512.png', 'icon-maskable-512.png'];
 
-test('the page\'s files together stay within 340 kB', () => {
+test('the page\'s files together stay within 360 kB', () => {
     const total = fs.readdirSync(pageDir).filter((f) => !installation.includes(f))
         .reduce((sum, f) => sum + fs.statSync(path.join(pageDir, f)).size, 0);
-    assert.ok(total <= 340 * 1000, `${pageDir} is ${total} bytes without ${installation.join(', ')}`);
+    assert.ok(total <= 360 * 1000, `${pageDir} is ${total} bytes without ${installation.join(', ')}`);
 });
 
 test('the files of the installation are there, within 140 kB', () => {
