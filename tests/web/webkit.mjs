@@ -141,13 +141,26 @@ export class WebKitSession {
         return this.send(method, `/session/${this.id}${what}`, body);
     }
 
-    // The window sized so that its web view is width x height CSS pixels.
+    // The window sized so that its web view is width x height CSS pixels:
+    // the window grown or shrunk by what the web view lacks, and the web
+    // view's own resize waited for each time, since the window manager's
+    // answer comes after the call (and may come in steps).
     async fit(width, height) {
-        await this.command('POST', '/window/rect', { width, height });
-        const [w, h] = await this.evaluate(() => [innerWidth, innerHeight]);
-        await this.command('POST', '/window/rect', { width: 2 * width - w, height: 2 * height - h });
-        const inner = await this.evaluate(() => [innerWidth, innerHeight]);
-        assert.deepEqual(inner, [width, height], 'the web view\'s size');
+        const inner = () => this.evaluate(() => [innerWidth, innerHeight]);
+        for (let step = 0; step < 6; ++step) {
+            const [w, h] = await inner();
+            if (w === width && h === height)
+                break;
+            const rect = await this.command('GET', '/window/rect');
+            await this.evaluate(() => {
+                window.resized = false;
+                addEventListener('resize', () => { window.resized = true; }, { once: true });
+            });
+            await this.command('POST', '/window/rect',
+                               { width: rect.width + width - w, height: rect.height + height - h });
+            await this.until(() => window.resized, 'the web view was not resized');
+        }
+        assert.deepEqual(await inner(), [width, height], 'the web view\'s size');
     }
 
     // f(...args) in the page, its result (a promise's once it settles).
