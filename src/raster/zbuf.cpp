@@ -45,9 +45,11 @@ constexpr std::uintptr_t alias_span = 4096;
 // make each lane's truncation a long guarded sequence, over a third of the
 // loop's time. The rows projected here lie inside the buffer (plot_row), so
 // each unrounded coordinate X lies between 0 and the picture's side, where
-// truncating is rounding down: X + 1.5 * 2^52 rounds X to the nearest whole
-// number r and holds r in its low 32 bits, the sum less the constant is r
-// exactly, and where r > X the coordinate is r - 1.
+// truncating is rounding down, which f64x2.floor does for both lanes in one
+// instruction. The cell
+// x * column + y is then formed in double precision, exactly, for it is a
+// whole number below 2^31, and adding 1.5 * 2^52 puts it in the low 32 bits
+// of the sum, where it is read as an int.
 inline void project(const projection& pr, int column, int count, double b, const double* __restrict a,
                     const double* __restrict c, int* __restrict cells, double* __restrict z)
 {
@@ -59,7 +61,7 @@ inline void project(const projection& pr, int column, int count, double b, const
     const v128_t ixc = wasm_f64x2_splat(pr.ixc), iyc = wasm_f64x2_splat(pr.iyc);
     const v128_t stb = wasm_f64x2_splat(pr.st * b), bct = wasm_f64x2_splat(b * pr.ct);
     const v128_t magic = wasm_f64x2_splat(6755399441055744.0);  // 1.5 * 2^52
-    const v128_t columns = wasm_i32x4_make(column, column, 1, 1);
+    const v128_t columns = wasm_f64x2_splat(column);
     for (; j + 2 <= count; j += 2) {
         const v128_t aj = wasm_v128_load(a + j), cj = wasm_v128_load(c + j);
         const v128_t u = wasm_f64x2_sub(wasm_f64x2_mul(cp, aj), wasm_f64x2_mul(sp, cj));
@@ -67,14 +69,10 @@ inline void project(const projection& pr, int column, int count, double b, const
         const v128_t w = wasm_f64x2_add(wasm_f64x2_mul(cp, cj), wasm_f64x2_mul(sp, aj));
         const v128_t v = wasm_f64x2_sub(stb, wasm_f64x2_mul(w, ct));
         const v128_t y = wasm_f64x2_add(wasm_f64x2_sub(iyc, wasm_f64x2_mul(v, scale)), half);
-        // Rounded down, each in the low half of its lane; a true comparison
-        // is a lane of all ones, -1.
-        const v128_t mx = wasm_f64x2_add(x, magic), my = wasm_f64x2_add(y, magic);
-        const v128_t fx = wasm_i64x2_add(mx, wasm_f64x2_gt(wasm_f64x2_sub(mx, magic), x));
-        const v128_t fy = wasm_i64x2_add(my, wasm_f64x2_gt(wasm_f64x2_sub(my, magic), y));
-        // x0 * column + y0 and x1 * column + y1.
-        const v128_t xy = wasm_i32x4_mul(wasm_i32x4_shuffle(fx, fy, 0, 2, 4, 6), columns);
-        wasm_v128_store64_lane(cells + j, wasm_i32x4_add(xy, wasm_i32x4_shuffle(xy, xy, 2, 3, 2, 3)), 0);
+        // x * column + y for both, each in the low half of its lane.
+        const v128_t cell = wasm_f64x2_add(wasm_f64x2_mul(wasm_f64x2_floor(x), columns), wasm_f64x2_floor(y));
+        const v128_t low = wasm_f64x2_add(cell, magic);
+        wasm_v128_store64_lane(cells + j, wasm_i32x4_shuffle(low, low, 0, 2, 0, 2), 0);
         wasm_v128_store(z + j, wasm_f64x2_add(wasm_f64x2_mul(w, st), bct));
     }
 #endif
