@@ -17,16 +17,25 @@
 namespace {
 
 // The program's row plot: every sample depth-tested, the winners kept by
-// their tags.
+// their tags. A row is admitted from its ends before its other samples are
+// placed, so that a row the depth buffer rules out costs only its ends.
 struct keeper {
     depth_buffer& z;
     const projection& pr;
+    depth_buffer::row_fate fate;
 };
+
+bool admit_row(void* to, const row& r)
+{
+    keeper& k = *static_cast<keeper*>(to);
+    k.fate = k.z.admit_row(k.pr, r.count, r.b, r.a, r.c);
+    return k.fate != depth_buffer::row_fate::ruled_out;
+}
 
 void keep_row(void* to, const row& r)
 {
     keeper& k = *static_cast<keeper*>(to);
-    k.z.plot_row(k.pr, r.count, r.b, r.a, r.c, row_tag(r));
+    k.z.plot_admitted(k.pr, r.count, r.b, r.a, r.c, row_tag(r), k.fate);
 }
 
 }  // namespace
@@ -66,8 +75,10 @@ void draw_frame(const frame& f, depth_buffer& z, const target& t, const row_sink
 
 void draw_frame(const frame& f, depth_buffer& z, const target& t)
 {
-    keeper k{z, f.pr};
-    draw_frame(f, z, t, {keep_row, &k});
+    keeper k{z, f.pr, depth_buffer::row_fate::ruled_out};
+    row_sink plot{keep_row, &k};
+    plot.wants = admit_row;
+    draw_frame(f, z, t, plot);
 }
 
 void display()

@@ -220,12 +220,10 @@ void depth_buffer::plot_row_clipped(const projection& pr, int count, double b, c
 #define HSL_ENDS_APART
 #endif
 
-// Whether a row needs plotting: false if its box lies inside the buffer and
-// the bound rules it out there. Sets inside to whether the box lies inside
-// the buffer, and takes the box of a row to be plotted inside it into the
-// pixels in use and those whose bound may change.
-HSL_ENDS_APART bool depth_buffer::row_needed(const projection& pr, int count, double b, const double* a,
-                                             const double* c, bool* inside)
+// The row's box and bound from its ends; a row to be plotted inside the
+// buffer is taken into the pixels in use and those whose bound may change.
+HSL_ENDS_APART depth_buffer::row_fate depth_buffer::admit_row(const projection& pr, int count, double b,
+                                                             const double* a, const double* c)
 {
     if (lowered_ || ++rows_since_bound_ >= rows_per_bound)
         refresh_bound();
@@ -238,25 +236,24 @@ HSL_ENDS_APART bool depth_buffer::row_needed(const projection& pr, int count, do
     }
     const int x0 = std::min(ex[0], ex[1]) - 1, x1 = std::max(ex[0], ex[1]) + 1;
     const int y0 = std::min(ey[0], ey[1]) - 1, y1 = std::max(ey[0], ey[1]) + 1;
-    *inside = x0 >= 0 && x1 < width_ && y0 >= 0 && y1 < height_;
-    if (!*inside)
-        return true;
+    if (!(x0 >= 0 && x1 < width_ && y0 >= 0 && y1 < height_))
+        return row_fate::clipped;
     if (hidden(x0, x1, y0, y1, std::max(ez[0], ez[1]) + zslack))
-        return false;
+        return row_fate::ruled_out;
     grow(dirty_, x0, x1, y0, y1);
     grow_used(x0, x1, y0, y1);
-    return true;
+    return row_fate::inside;
 }
 
-HSL_VECTOR_CLONES void depth_buffer::plot_row(const projection& view_projection, int count, double b,
-                                              const double* a, const double* c, std::uint32_t tag)
+HSL_VECTOR_CLONES void depth_buffer::plot_admitted(const projection& view_projection, int count, double b,
+                                                   const double* a, const double* c, std::uint32_t tag,
+                                                   row_fate fate)
 {
+    if (fate == row_fate::ruled_out)
+        return;
     // A copy of its own, which the stores below cannot alias.
     const projection pr = view_projection;
-    bool inside;
-    if (!row_needed(pr, count, b, a, c, &inside))
-        return;
-    if (!inside)
+    if (fate == row_fate::clipped)
         return plot_row_clipped(pr, count, b, a, c, tag);
     // Each sample's cell and depth, stored where the stores do not hold up
     // the loads of the samples that follow (alias_span): the depths 2048

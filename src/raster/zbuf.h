@@ -97,7 +97,21 @@ public:
     // in sample order. A sample outside the buffer is neither tested nor
     // kept.
     void plot_row(const projection& pr, int count, double b, const double* a, const double* c,
-                  std::uint32_t tag);
+                  std::uint32_t tag)
+    {
+        plot_admitted(pr, count, b, a, c, tag, admit_row(pr, count, b, a, c));
+    }
+
+    // plot_row in two steps, for a caller that places a row's samples
+    // itself: what the buffer makes of the row from its first and last
+    // sample alone, a[0], c[0], a[count - 1] and c[count - 1], so that a
+    // row ruled out need not have the others placed; then, for a row not
+    // ruled out, the plot of all its samples. Every row admitted must be
+    // plotted, once, before the next is admitted.
+    enum class row_fate { ruled_out, inside, clipped };
+    row_fate admit_row(const projection& pr, int count, double b, const double* a, const double* c);
+    void plot_admitted(const projection& pr, int count, double b, const double* a, const double* c,
+                       std::uint32_t tag, row_fate fate);
 
     // Hands every pixel won since clear to t once, in the display colour
     // (r, g, bl), each 0..255, that colour(tag, &r, &g, &bl) gives for its
@@ -125,7 +139,6 @@ private:
     void grow_used(int x0, int x1, int y0, int y1);
     void refresh_bound();
     bool hidden(int x0, int x1, int y0, int y1, double z) const;
-    bool row_needed(const projection& pr, int count, double b, const double* a, const double* c, bool* inside);
     void plot_row_clipped(const projection& pr, int count, double b, const double* a, const double* c,
                           std::uint32_t tag);
 

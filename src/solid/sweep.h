@@ -60,11 +60,14 @@ struct row {
 
 // Where a sweep hands its rows, each once its samples are placed: take(to,
 // row), once a row. A row above the height top is neither placed nor handed
-// on (the solid cut at a slice's lightness).
+// on (the solid cut at a slice's lightness). Where the sink has wants, each
+// row is first asked of it with only its first and last samples placed, and
+// a row it does not want is placed no further nor handed on.
 struct row_sink {
     void (*take)(void* to, const row& r);
     void* to;
     double top = std::numeric_limits<double>::infinity();
+    bool (*wants)(void* to, const row& r) = nullptr;
 };
 
 // Places the samples of row r, s = j * r.step for j = 1..r.count:
@@ -102,6 +105,13 @@ inline void take_row(const row_sink& plot, row& r, bool grid, int n, double t, d
     r.b = b;
     r.count = count;
     r.step = step;
+    // The ends as the loop places them, sample 1 and sample count.
+    if (plot.wants) {
+        point(r, 1 * step, &r.a[0], &r.c[0]);
+        point(r, count * step, &r.a[count - 1], &r.c[count - 1]);
+        if (!plot.wants(plot.to, r))
+            return;
+    }
     place(r, point);
     plot.take(plot.to, r);
 }

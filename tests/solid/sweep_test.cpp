@@ -3,6 +3,7 @@
 // first rows at the apexes and rims; a sample that both passes ask for.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -302,3 +303,45 @@ TEST(Sweep, GridPassSampleOnTheRedLineHasTheFillPassColour)
 }
 
 }  // namespace
+
+// A sink that wants only some rows is asked each row with its first and
+// last samples placed exactly as placing the whole row places them, and is
+// handed only the rows it wanted. This one refuses every third row.
+struct picky {
+    double ends[4] = {};
+    bool wanted = false;
+    int asked = 0, taken = 0, unwanted_taken = 0, other_ends = 0;
+};
+
+bool picky_wants(void* to, const row& r)
+{
+    picky& p = *static_cast<picky*>(to);
+    const double ends[4] = {r.a[0], r.c[0], r.a[r.count - 1], r.c[r.count - 1]};
+    std::copy(ends, ends + 4, p.ends);
+    p.wanted = p.asked++ % 3 != 0;
+    return p.wanted;
+}
+
+void picky_take(void* to, const row& r)
+{
+    picky& p = *static_cast<picky*>(to);
+    ++p.taken;
+    p.unwanted_taken += !p.wanted;
+    const double ends[4] = {r.a[0], r.c[0], r.a[r.count - 1], r.c[r.count - 1]};
+    p.other_ends += !std::equal(ends, ends + 4, p.ends);
+}
+
+TEST(Sweep, ARowIsAskedForWithItsEndsAsPlacedAndHandedOnOnlyIfWanted)
+{
+    for (const char* form : {"", "p", "t", "pt", "w", "wp"}) {
+        const std::size_t rows = ask_frame(form).size();
+        picky p;
+        row_sink sink{picky_take, &p};
+        sink.wants = picky_wants;
+        solid(frame_of(program_view(), window_picture), sink);
+        EXPECT_EQ(p.asked, static_cast<int>(rows)) << form;
+        EXPECT_EQ(p.taken, p.asked - (p.asked + 2) / 3) << form;
+        EXPECT_EQ(p.unwanted_taken, 0) << form;
+        EXPECT_EQ(p.other_ends, 0) << form;
+    }
+}
