@@ -133,7 +133,7 @@ public:
     float bound(int x, int y) const { return floor_[x / ztile * tile_rows_ + y / ztile]; }
 
 private:
-    template <class Colour, class Set, class Point>
+    template <bool each, class Colour, class Set, class Point>
     void flush_points(const Colour& colour, const Set& set, const Point& point) const;
     int cell(int x, int y) const { return x * column_ + y; }
     void grow_used(int x0, int x1, int y0, int y1);
@@ -182,7 +182,9 @@ void depth_buffer::flush(const target& t, const Colour& colour) const
 {
     // The walk in copies, so that the one for a target that keeps no
     // record, the desktop's, does not ask at every pixel, and the one for
-    // a picture writes its words with no call.
+    // a picture writes its words with no call. A picture's ink is set at
+    // every pixel: that costs less than asking whether it changed, which
+    // neighbouring pixels' colours answer too unevenly to foresee.
     const float* level = zbuf_detail::level.f;
     const auto gl = [level](int r, int g, int bl) { glColor4f(level[r], level[g], level[bl], 0.0f); };
     if (t.picture) {
@@ -190,7 +192,7 @@ void depth_buffer::flush(const target& t, const Colour& colour) const
         std::uint32_t* const picture = t.picture;
         std::uint32_t* const record = t.record;
         const int w = t.width;
-        flush_points(colour, [&ink](int r, int g, int bl) { ink = rgba_word(r, g, bl); },
+        flush_points<true>(colour, [&ink](int r, int g, int bl) { ink = rgba_word(r, g, bl); },
                      [&](int x, int y, std::uint32_t what) {
                          picture[y * w + x] = ink;
                          if (record)
@@ -198,15 +200,15 @@ void depth_buffer::flush(const target& t, const Colour& colour) const
                      });
         t.ink = ink;
     } else if (t.record) {
-        flush_points(colour, gl, [&t](int x, int y, std::uint32_t what) { t.point(x, y, what); });
+        flush_points<false>(colour, gl, [&t](int x, int y, std::uint32_t what) { t.point(x, y, what); });
     } else {
-        flush_points(colour, gl, [](int x, int y, std::uint32_t) { glVertex2i(x, y); });
+        flush_points<false>(colour, gl, [](int x, int y, std::uint32_t) { glVertex2i(x, y); });
     }
 }
 
 // Hands every pixel won since clear to point(x, y, tag) in its colour, set
-// by set(r, g, bl) where it changes.
-template <class Colour, class Set, class Point>
+// by set(r, g, bl) where it changes, or at every pixel if each.
+template <bool each, class Colour, class Set, class Point>
 void depth_buffer::flush_points(const Colour& colour, const Set& set, const Point& point) const
 {
     if (used_.x0 > used_.x1)
@@ -236,7 +238,7 @@ void depth_buffer::flush_points(const Colour& colour, const Set& set, const Poin
                 continue;
             int r, g, bl;
             colour(col[y], &r, &g, &bl);
-            if (r != lr || g != lg || bl != lb) {
+            if (each || r != lr || g != lg || bl != lb) {
                 set(r, g, bl);
                 lr = r, lg = g, lb = bl;
             }
