@@ -17,8 +17,9 @@
 namespace {
 
 // The program's row plot: every sample depth-tested, the winners kept by
-// their tags. A row is admitted from its ends before its other samples are
-// placed, so that a row the depth buffer rules out costs only its ends.
+// their tags. A row the sweep asks for first is admitted from its ends
+// before its other samples are placed, so that a row the depth buffer rules
+// out costs only its ends.
 struct keeper {
     depth_buffer& z;
     const projection& pr;
@@ -32,10 +33,13 @@ bool admit_row(void* to, const row& r)
     return k.fate != depth_buffer::row_fate::ruled_out;
 }
 
-void keep_row(void* to, const row& r)
+bool keep_row(void* to, const row& r)
 {
     keeper& k = *static_cast<keeper*>(to);
+    if (!r.asked)
+        return k.z.plot_row(k.pr, r.count, r.b, r.a, r.c, row_tag(r));
     k.z.plot_admitted(k.pr, r.count, r.b, r.a, r.c, row_tag(r), k.fate);
+    return true;
 }
 
 }  // namespace

@@ -245,14 +245,12 @@ HSL_ENDS_APART depth_buffer::row_fate depth_buffer::admit_row(const projection& 
     return row_fate::inside;
 }
 
-HSL_VECTOR_CLONES void depth_buffer::plot_admitted(const projection& view_projection, int count, double b,
-                                                   const double* a, const double* c, std::uint32_t tag,
-                                                   row_fate fate)
+// The plot of a row that admit_row has judged; pr the caller's own copy.
+inline void depth_buffer::plot_judged(const projection& pr, int count, double b, const double* a,
+                                      const double* c, std::uint32_t tag, row_fate fate)
 {
     if (fate == row_fate::ruled_out)
         return;
-    // A copy of its own, which the stores below cannot alias.
-    const projection pr = view_projection;
     if (fate == row_fate::clipped)
         return plot_row_clipped(pr, count, b, a, c, tag);
     // Each sample's cell and depth, stored where the stores do not hold up
@@ -269,4 +267,23 @@ HSL_VECTOR_CLONES void depth_buffer::plot_admitted(const projection& view_projec
     int* cells = place(row_cells_, 3072);
     project(pr, column_, count, b, a, c, cells, z);
     keep(depths_.data(), tags_.data(), count, cells, z, tag);
+}
+
+// Each with a copy of the projection of its own, which the stores of the
+// plot cannot alias.
+HSL_VECTOR_CLONES bool depth_buffer::plot_row(const projection& view_projection, int count, double b,
+                                              const double* a, const double* c, std::uint32_t tag)
+{
+    const projection pr = view_projection;
+    const row_fate fate = admit_row(pr, count, b, a, c);
+    plot_judged(pr, count, b, a, c, tag, fate);
+    return fate != row_fate::ruled_out;
+}
+
+HSL_VECTOR_CLONES void depth_buffer::plot_admitted(const projection& view_projection, int count, double b,
+                                                   const double* a, const double* c, std::uint32_t tag,
+                                                   row_fate fate)
+{
+    const projection pr = view_projection;
+    plot_judged(pr, count, b, a, c, tag, fate);
 }

@@ -95,12 +95,9 @@ public:
     // compiler turns into vector arithmetic, without a test of the pixel
     // where the box lies inside the buffer; then the depth tests, one by one
     // in sample order. A sample outside the buffer is neither tested nor
-    // kept.
-    void plot_row(const projection& pr, int count, double b, const double* a, const double* c,
-                  std::uint32_t tag)
-    {
-        plot_admitted(pr, count, b, a, c, tag, admit_row(pr, count, b, a, c));
-    }
+    // kept. Returns false for a row skipped so, true otherwise.
+    bool plot_row(const projection& pr, int count, double b, const double* a, const double* c,
+                  std::uint32_t tag);
 
     // plot_row in two steps, for a caller that places a row's samples
     // itself: what the buffer makes of the row from its first and last
@@ -139,6 +136,8 @@ private:
     void grow_used(int x0, int x1, int y0, int y1);
     void refresh_bound();
     bool hidden(int x0, int x1, int y0, int y1, double z) const;
+    void plot_judged(const projection& pr, int count, double b, const double* a, const double* c,
+                     std::uint32_t tag, row_fate fate);
     void plot_row_clipped(const projection& pr, int count, double b, const double* a, const double* c,
                           std::uint32_t tag);
 
