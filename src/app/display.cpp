@@ -67,9 +67,13 @@ void draw_frame(const frame& f, depth_buffer& z, const target& t, const row_sink
     glBegin(GL_POINTS);
     solid(f, plot);
     // A winner's colour, from the frame's view and density (a copy of its
-    // own, which no store of the flush can touch).
+    // own, which no store of the flush can touch); whether a lens is on is
+    // asked once, not at every pixel.
     const density d = f.d;
-    z.flush(t, [&](std::uint32_t tag, int* r, int* g, int* bl) { sample_colour(v, untag(tag, d), r, g, bl); });
+    if (v.lens == lens_kind::colours)
+        z.flush(t, [&](std::uint32_t tag, int* r, int* g, int* bl) { part_colour(v, untag(tag, d), r, g, bl); });
+    else
+        z.flush(t, [&](std::uint32_t tag, int* r, int* g, int* bl) { sample_colour(v, untag(tag, d), r, g, bl); });
     glEnd();
 
     if (v.axes)
