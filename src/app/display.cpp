@@ -17,16 +17,29 @@
 namespace {
 
 // The program's row plot: every sample depth-tested, the winners kept by
-// their tags.
+// their tags. A row the sweep asks for first is admitted from its ends
+// before its other samples are placed, so that a row the depth buffer rules
+// out costs only its ends.
 struct keeper {
     depth_buffer& z;
     const projection& pr;
+    depth_buffer::row_fate fate;
 };
 
-void keep_row(void* to, const row& r)
+bool admit_row(void* to, const row& r)
 {
     keeper& k = *static_cast<keeper*>(to);
-    k.z.plot_row(k.pr, r.count, r.b, r.a, r.c, row_tag(r));
+    k.fate = k.z.admit_row(k.pr, r.count, r.b, r.a, r.c);
+    return k.fate != depth_buffer::row_fate::ruled_out;
+}
+
+bool keep_row(void* to, const row& r)
+{
+    keeper& k = *static_cast<keeper*>(to);
+    if (!r.asked)
+        return k.z.plot_row(k.pr, r.count, r.b, r.a, r.c, row_tag(r));
+    k.z.plot_admitted(k.pr, r.count, r.b, r.a, r.c, row_tag(r), k.fate);
+    return true;
 }
 
 }  // namespace
@@ -54,9 +67,13 @@ void draw_frame(const frame& f, depth_buffer& z, const target& t, const row_sink
     glBegin(GL_POINTS);
     solid(f, plot);
     // A winner's colour, from the frame's view and density (a copy of its
-    // own, which no store of the flush can touch).
+    // own, which no store of the flush can touch); whether a lens is on is
+    // asked once, not at every pixel.
     const density d = f.d;
-    z.flush(t, [&](std::uint32_t tag, int* r, int* g, int* bl) { sample_colour(v, untag(tag, d), r, g, bl); });
+    if (v.lens == lens_kind::colours)
+        z.flush(t, [&](std::uint32_t tag, int* r, int* g, int* bl) { part_colour(v, untag(tag, d), r, g, bl); });
+    else
+        z.flush(t, [&](std::uint32_t tag, int* r, int* g, int* bl) { sample_colour(v, untag(tag, d), r, g, bl); });
     glEnd();
 
     if (v.axes)
@@ -66,8 +83,10 @@ void draw_frame(const frame& f, depth_buffer& z, const target& t, const row_sink
 
 void draw_frame(const frame& f, depth_buffer& z, const target& t)
 {
-    keeper k{z, f.pr};
-    draw_frame(f, z, t, {keep_row, &k});
+    keeper k{z, f.pr, depth_buffer::row_fate::ruled_out};
+    row_sink plot{keep_row, &k};
+    plot.wants = admit_row;
+    draw_frame(f, z, t, plot);
 }
 
 void display()

@@ -45,9 +45,11 @@ constexpr std::uintptr_t alias_span = 4096;
 // make each lane's truncation a long guarded sequence, over a third of the
 // loop's time. The rows projected here lie inside the buffer (plot_row), so
 // each unrounded coordinate X lies between 0 and the picture's side, where
-// truncating is rounding down: X + 1.5 * 2^52 rounds X to the nearest whole
-// number r and holds r in its low 32 bits, the sum less the constant is r
-// exactly, and where r > X the coordinate is r - 1.
+// truncating is rounding down, which f64x2.floor does for both lanes in one
+// instruction. The cell
+// x * column + y is then formed in double precision, exactly, for it is a
+// whole number below 2^31, and adding 1.5 * 2^52 puts it in the low 32 bits
+// of the sum, where it is read as an int.
 inline void project(const projection& pr, int column, int count, double b, const double* __restrict a,
                     const double* __restrict c, int* __restrict cells, double* __restrict z)
 {
@@ -59,7 +61,7 @@ inline void project(const projection& pr, int column, int count, double b, const
     const v128_t ixc = wasm_f64x2_splat(pr.ixc), iyc = wasm_f64x2_splat(pr.iyc);
     const v128_t stb = wasm_f64x2_splat(pr.st * b), bct = wasm_f64x2_splat(b * pr.ct);
     const v128_t magic = wasm_f64x2_splat(6755399441055744.0);  // 1.5 * 2^52
-    const v128_t columns = wasm_i32x4_make(column, column, 1, 1);
+    const v128_t columns = wasm_f64x2_splat(column);
     for (; j + 2 <= count; j += 2) {
         const v128_t aj = wasm_v128_load(a + j), cj = wasm_v128_load(c + j);
         const v128_t u = wasm_f64x2_sub(wasm_f64x2_mul(cp, aj), wasm_f64x2_mul(sp, cj));
@@ -67,14 +69,10 @@ inline void project(const projection& pr, int column, int count, double b, const
         const v128_t w = wasm_f64x2_add(wasm_f64x2_mul(cp, cj), wasm_f64x2_mul(sp, aj));
         const v128_t v = wasm_f64x2_sub(stb, wasm_f64x2_mul(w, ct));
         const v128_t y = wasm_f64x2_add(wasm_f64x2_sub(iyc, wasm_f64x2_mul(v, scale)), half);
-        // Rounded down, each in the low half of its lane; a true comparison
-        // is a lane of all ones, -1.
-        const v128_t mx = wasm_f64x2_add(x, magic), my = wasm_f64x2_add(y, magic);
-        const v128_t fx = wasm_i64x2_add(mx, wasm_f64x2_gt(wasm_f64x2_sub(mx, magic), x));
-        const v128_t fy = wasm_i64x2_add(my, wasm_f64x2_gt(wasm_f64x2_sub(my, magic), y));
-        // x0 * column + y0 and x1 * column + y1.
-        const v128_t xy = wasm_i32x4_mul(wasm_i32x4_shuffle(fx, fy, 0, 2, 4, 6), columns);
-        wasm_v128_store64_lane(cells + j, wasm_i32x4_add(xy, wasm_i32x4_shuffle(xy, xy, 2, 3, 2, 3)), 0);
+        // x * column + y for both, each in the low half of its lane.
+        const v128_t cell = wasm_f64x2_add(wasm_f64x2_mul(wasm_f64x2_floor(x), columns), wasm_f64x2_floor(y));
+        const v128_t low = wasm_f64x2_add(cell, magic);
+        wasm_v128_store64_lane(cells + j, wasm_i32x4_shuffle(low, low, 0, 2, 0, 2), 0);
         wasm_v128_store(z + j, wasm_f64x2_add(wasm_f64x2_mul(w, st), bct));
     }
 #endif
@@ -222,12 +220,10 @@ void depth_buffer::plot_row_clipped(const projection& pr, int count, double b, c
 #define HSL_ENDS_APART
 #endif
 
-// Whether a row needs plotting: false if its box lies inside the buffer and
-// the bound rules it out there. Sets inside to whether the box lies inside
-// the buffer, and takes the box of a row to be plotted inside it into the
-// pixels in use and those whose bound may change.
-HSL_ENDS_APART bool depth_buffer::row_needed(const projection& pr, int count, double b, const double* a,
-                                             const double* c, bool* inside)
+// The row's box and bound from its ends; a row to be plotted inside the
+// buffer is taken into the pixels in use and those whose bound may change.
+HSL_ENDS_APART depth_buffer::row_fate depth_buffer::admit_row(const projection& pr, int count, double b,
+                                                             const double* a, const double* c)
 {
     if (lowered_ || ++rows_since_bound_ >= rows_per_bound)
         refresh_bound();
@@ -240,25 +236,22 @@ HSL_ENDS_APART bool depth_buffer::row_needed(const projection& pr, int count, do
     }
     const int x0 = std::min(ex[0], ex[1]) - 1, x1 = std::max(ex[0], ex[1]) + 1;
     const int y0 = std::min(ey[0], ey[1]) - 1, y1 = std::max(ey[0], ey[1]) + 1;
-    *inside = x0 >= 0 && x1 < width_ && y0 >= 0 && y1 < height_;
-    if (!*inside)
-        return true;
+    if (!(x0 >= 0 && x1 < width_ && y0 >= 0 && y1 < height_))
+        return row_fate::clipped;
     if (hidden(x0, x1, y0, y1, std::max(ez[0], ez[1]) + zslack))
-        return false;
+        return row_fate::ruled_out;
     grow(dirty_, x0, x1, y0, y1);
     grow_used(x0, x1, y0, y1);
-    return true;
+    return row_fate::inside;
 }
 
-HSL_VECTOR_CLONES void depth_buffer::plot_row(const projection& view_projection, int count, double b,
-                                              const double* a, const double* c, std::uint32_t tag)
+// The plot of a row that admit_row has judged; pr the caller's own copy.
+inline void depth_buffer::plot_judged(const projection& pr, int count, double b, const double* a,
+                                      const double* c, std::uint32_t tag, row_fate fate)
 {
-    // A copy of its own, which the stores below cannot alias.
-    const projection pr = view_projection;
-    bool inside;
-    if (!row_needed(pr, count, b, a, c, &inside))
+    if (fate == row_fate::ruled_out)
         return;
-    if (!inside)
+    if (fate == row_fate::clipped)
         return plot_row_clipped(pr, count, b, a, c, tag);
     // Each sample's cell and depth, stored where the stores do not hold up
     // the loads of the samples that follow (alias_span): the depths 2048
@@ -274,4 +267,23 @@ HSL_VECTOR_CLONES void depth_buffer::plot_row(const projection& view_projection,
     int* cells = place(row_cells_, 3072);
     project(pr, column_, count, b, a, c, cells, z);
     keep(depths_.data(), tags_.data(), count, cells, z, tag);
+}
+
+// Each with a copy of the projection of its own, which the stores of the
+// plot cannot alias.
+HSL_VECTOR_CLONES bool depth_buffer::plot_row(const projection& view_projection, int count, double b,
+                                              const double* a, const double* c, std::uint32_t tag)
+{
+    const projection pr = view_projection;
+    const row_fate fate = admit_row(pr, count, b, a, c);
+    plot_judged(pr, count, b, a, c, tag, fate);
+    return fate != row_fate::ruled_out;
+}
+
+HSL_VECTOR_CLONES void depth_buffer::plot_admitted(const projection& view_projection, int count, double b,
+                                                   const double* a, const double* c, std::uint32_t tag,
+                                                   row_fate fate)
+{
+    const projection pr = view_projection;
+    plot_judged(pr, count, b, a, c, tag, fate);
 }

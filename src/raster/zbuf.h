@@ -95,9 +95,20 @@ public:
     // compiler turns into vector arithmetic, without a test of the pixel
     // where the box lies inside the buffer; then the depth tests, one by one
     // in sample order. A sample outside the buffer is neither tested nor
-    // kept.
-    void plot_row(const projection& pr, int count, double b, const double* a, const double* c,
+    // kept. Returns false for a row skipped so, true otherwise.
+    bool plot_row(const projection& pr, int count, double b, const double* a, const double* c,
                   std::uint32_t tag);
+
+    // plot_row in two steps, for a caller that places a row's samples
+    // itself: what the buffer makes of the row from its first and last
+    // sample alone, a[0], c[0], a[count - 1] and c[count - 1], so that a
+    // row ruled out need not have the others placed; then, for a row not
+    // ruled out, the plot of all its samples. Every row admitted must be
+    // plotted, once, before the next is admitted.
+    enum class row_fate { ruled_out, inside, clipped };
+    row_fate admit_row(const projection& pr, int count, double b, const double* a, const double* c);
+    void plot_admitted(const projection& pr, int count, double b, const double* a, const double* c,
+                       std::uint32_t tag, row_fate fate);
 
     // Hands every pixel won since clear to t once, in the display colour
     // (r, g, bl), each 0..255, that colour(tag, &r, &g, &bl) gives for its
@@ -119,13 +130,14 @@ public:
     float bound(int x, int y) const { return floor_[x / ztile * tile_rows_ + y / ztile]; }
 
 private:
-    template <class Colour, class Set, class Point>
+    template <bool each, class Colour, class Set, class Point>
     void flush_points(const Colour& colour, const Set& set, const Point& point) const;
     int cell(int x, int y) const { return x * column_ + y; }
     void grow_used(int x0, int x1, int y0, int y1);
     void refresh_bound();
     bool hidden(int x0, int x1, int y0, int y1, double z) const;
-    bool row_needed(const projection& pr, int count, double b, const double* a, const double* c, bool* inside);
+    void plot_judged(const projection& pr, int count, double b, const double* a, const double* c,
+                     std::uint32_t tag, row_fate fate);
     void plot_row_clipped(const projection& pr, int count, double b, const double* a, const double* c,
                           std::uint32_t tag);
 
@@ -169,7 +181,9 @@ void depth_buffer::flush(const target& t, const Colour& colour) const
 {
     // The walk in copies, so that the one for a target that keeps no
     // record, the desktop's, does not ask at every pixel, and the one for
-    // a picture writes its words with no call.
+    // a picture writes its words with no call. A picture's ink is set at
+    // every pixel: that costs less than asking whether it changed, which
+    // neighbouring pixels' colours answer too unevenly to foresee.
     const float* level = zbuf_detail::level.f;
     const auto gl = [level](int r, int g, int bl) { glColor4f(level[r], level[g], level[bl], 0.0f); };
     if (t.picture) {
@@ -177,7 +191,7 @@ void depth_buffer::flush(const target& t, const Colour& colour) const
         std::uint32_t* const picture = t.picture;
         std::uint32_t* const record = t.record;
         const int w = t.width;
-        flush_points(colour, [&ink](int r, int g, int bl) { ink = rgba_word(r, g, bl); },
+        flush_points<true>(colour, [&ink](int r, int g, int bl) { ink = rgba_word(r, g, bl); },
                      [&](int x, int y, std::uint32_t what) {
                          picture[y * w + x] = ink;
                          if (record)
@@ -185,15 +199,15 @@ void depth_buffer::flush(const target& t, const Colour& colour) const
                      });
         t.ink = ink;
     } else if (t.record) {
-        flush_points(colour, gl, [&t](int x, int y, std::uint32_t what) { t.point(x, y, what); });
+        flush_points<false>(colour, gl, [&t](int x, int y, std::uint32_t what) { t.point(x, y, what); });
     } else {
-        flush_points(colour, gl, [](int x, int y, std::uint32_t) { glVertex2i(x, y); });
+        flush_points<false>(colour, gl, [](int x, int y, std::uint32_t) { glVertex2i(x, y); });
     }
 }
 
 // Hands every pixel won since clear to point(x, y, tag) in its colour, set
-// by set(r, g, bl) where it changes.
-template <class Colour, class Set, class Point>
+// by set(r, g, bl) where it changes, or at every pixel if each.
+template <bool each, class Colour, class Set, class Point>
 void depth_buffer::flush_points(const Colour& colour, const Set& set, const Point& point) const
 {
     if (used_.x0 > used_.x1)
@@ -223,7 +237,7 @@ void depth_buffer::flush_points(const Colour& colour, const Set& set, const Poin
                 continue;
             int r, g, bl;
             colour(col[y], &r, &g, &bl);
-            if (r != lr || g != lg || bl != lb) {
+            if (each || r != lr || g != lg || bl != lb) {
                 set(r, g, bl);
                 lr = r, lg = g, lb = bl;
             }

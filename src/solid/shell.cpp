@@ -114,8 +114,19 @@ void shell(const view& v, const density& d, const row_sink& plot)
 {
     for (int k = 0; k < ncorners; ++k) {
         const edge e = face_edge(v.prism, k);
-        sweep(plot, d, shell_part, k, [&](const row& r, double s, double* a, double* c) {
-            edge_point(e, s, r.t, r.u, a, c);
-        });
+        if (v.prism) {
+            // The rims are the hexagon edge itself: edge_point's two points
+            // on the edge are one value, worked out once.
+            sweep(plot, d, shell_part, k, [&](const row& r, double s, double* a, double* c) {
+                const double w = 1 - s;
+                const double ea = e.a1 * w + e.a2 * s, ec = e.c1 * w + e.c2 * s;
+                *a = ea * r.t + ea * r.u;
+                *c = ec * r.t + ec * r.u;
+            });
+        } else {
+            sweep(plot, d, shell_part, k, [&](const row& r, double s, double* a, double* c) {
+                edge_point(e, s, r.t, r.u, a, c);
+            });
+        }
     }
 }

@@ -67,7 +67,9 @@ void solid(const frame& f, const row_sink& plot)
     const view& v = f.v;
     const density& d = f.d;
     // With a slice, the solid up to its lightness.
-    const row_sink kept = v.slice < 0 ? plot : row_sink{plot.take, plot.to, slice_level(v)};
+    row_sink kept = plot;
+    if (v.slice >= 0)
+        kept.top = slice_level(v);
     if (v.hue_page >= 0) {
         ops(hue_page_part).sweep(v, d, kept);
     } else {

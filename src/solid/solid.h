@@ -75,10 +75,16 @@ int outline_colours(const view& v, hsl_colour* out);
 // What any sample of the solid is, by its part's operations. Its colour is
 // the one the frame draws: its part's display colour, then through the
 // view's lens, if one is on.
+// part_colour is its part's display colour alone, as drawn where no lens
+// is on.
 void sample_point(const view& v, const sample& p, double* a, double* b, double* c);
-inline void sample_colour(const view& v, const sample& p, int* r, int* g, int* bl)
+inline void part_colour(const view& v, const sample& p, int* r, int* g, int* bl)
 {
     ops(p.kind).colour(v, p, r, g, bl);
+}
+inline void sample_colour(const view& v, const sample& p, int* r, int* g, int* bl)
+{
+    part_colour(v, p, r, g, bl);
     if (v.lens != lens_kind::colours)
         through_lens(v.lens, r, g, bl);
 }

@@ -54,18 +54,31 @@ struct row {
     int n;
     double t, u, b;  // the parameter, 1 - t and the height
     int count;
+    bool asked;  // whether the sink's wants saw the row first
     double step;
     double a[zrow_max], c[zrow_max];
 };
 
 // Where a sweep hands its rows, each once its samples are placed: take(to,
-// row), once a row. A row above the height top is neither placed nor handed
-// on (the solid cut at a slice's lightness).
+// row), once a row, which says whether the sink had any use for the row. A
+// row above the height top is neither placed nor handed on (the solid cut
+// at a slice's lightness).
+//
+// Rows the sink has no use for (rows out of sight, behind what is drawn)
+// come in runs. So where the sink has wants, a row of at least ends_first
+// samples that follows one of the same patch and half that was of no use
+// is first asked of it with only its first and last samples placed (the
+// row's asked), and a row it does not want is placed no further nor handed
+// on. Shorter rows cost less to place than to ask for, and asking for rows
+// that are wanted costs more than it saves.
 struct row_sink {
-    void (*take)(void* to, const row& r);
+    bool (*take)(void* to, const row& r);
     void* to;
     double top = std::numeric_limits<double>::infinity();
+    bool (*wants)(void* to, const row& r) = nullptr;
 };
+
+inline constexpr int ends_first = 32;
 
 // Places the samples of row r, s = j * r.step for j = 1..r.count:
 // point(r, s, &a, &c) gives the horizontal place of sample s. A loop the
@@ -88,9 +101,12 @@ inline void place(row& r, Point point)
 }
 
 // Sets up row r, places its samples and hands it to plot, unless it lies
-// above plot.top.
+// above plot.top. unused says whether the row before it of the same patch
+// and half was of no use to plot, and is set for this one. A row asked for
+// is placed at its ends first, sample 1 and sample count as the loop places
+// them.
 template <class Point>
-inline void take_row(const row_sink& plot, row& r, bool grid, int n, double t, double b, int count,
+inline void take_row(const row_sink& plot, row& r, bool& unused, bool grid, int n, double t, double b, int count,
                      double step, Point point)
 {
     if (b > plot.top)
@@ -102,8 +118,15 @@ inline void take_row(const row_sink& plot, row& r, bool grid, int n, double t, d
     r.b = b;
     r.count = count;
     r.step = step;
+    r.asked = unused && plot.wants && count >= ends_first;
+    if (r.asked) {
+        point(r, 1 * step, &r.a[0], &r.c[0]);
+        point(r, count * step, &r.a[count - 1], &r.c[count - 1]);
+        if (!plot.wants(plot.to, r))
+            return;
+    }
     place(r, point);
-    plot.take(plot.to, r);
+    unused = !plot.take(plot.to, r);
 }
 
 // A level patch at height b: the fill pass, d.nrows + 1 rows, each of the
@@ -118,12 +141,14 @@ void level(const row_sink& plot, const density& d, part kind, int patch, half h,
     r.kind = kind;
     r.patch = patch;
     r.h = h;
+    bool unused = false;
     for (int i = 0; i <= d.nrows; ++i)
-        take_row(plot, r, false, i, i * d.rowstep, b, d.nsamp, d.dsamp, point);
+        take_row(plot, r, unused, false, i, i * d.rowstep, b, d.nsamp, d.dsamp, point);
     if (!rings)
         return;
+    unused = false;
     for (int n = 0; n <= d.nsamp; ++n)
-        take_row(plot, r, true, n, n * d.dsamp, b, d.nrows, d.rowstep, point);
+        take_row(plot, r, unused, true, n, n * d.dsamp, b, d.nrows, d.rowstep, point);
 }
 
 // Sweep of a pair of halves, each row at its half's height. The fill pass
@@ -137,20 +162,22 @@ void sweep(const row_sink& plot, const density& d, part kind, int patch, Point p
     row r;
     r.kind = kind;
     r.patch = patch;
+    bool unused[2] = {false, false};  // by half
     for (int i = 0; i <= d.nrows; ++i) {
         const double t = i * d.rowstep;
         for (half h : {upper, lower}) {
             r.h = h;
-            take_row(plot, r, false, i, t, height(h, t), d.nsamp, d.dsamp, point);
+            take_row(plot, r, unused[h], false, i, t, height(h, t), d.nsamp, d.dsamp, point);
         }
     }
     if (!d.grid)
         return;
+    unused[upper] = unused[lower] = false;
     for (int k = 0; k <= d.nsamp; ++k) {
         const double t = k * d.dsamp;
         for (half h : {upper, lower}) {
             r.h = h;
-            take_row(plot, r, true, k, t, height(h, t), d.nrows, d.rowstep, point);
+            take_row(plot, r, unused[h], true, k, t, height(h, t), d.nrows, d.rowstep, point);
         }
     }
 }

@@ -77,9 +77,9 @@ void fill(int x0, int x1, int y0, int y1, float d, depth_buffer& z = zb())
             z.store(x, y, d);
 }
 
-void plot_row(int count, double b, const double* a, const double* c, std::uint32_t tag)
+bool plot_row(int count, double b, const double* a, const double* c, std::uint32_t tag)
 {
-    zb().plot_row(view_projection(), count, b, a, c, tag);
+    return zb().plot_row(view_projection(), count, b, a, c, tag);
 }
 
 void plot_one(double a, double b, double c, int r, int g, int bl)
@@ -469,15 +469,17 @@ TEST(Zbuf, RowAgainstStoredDepthsPassesExactlyWhereTheTestDoes)
         double b;
         int wall_end;     // the wall's last column
         int first, last;  // the samples that pass, none if first > last
+        bool skipped;     // ruled out whole: its bound is at or below the wall's
     };
     const rowcase cases[] = {
-        {"level with the wall", 0.25, 207, 1, 0},
-        {"behind it", 0.2, 207, 1, 0},
+        // Within the slack of the wall: plotted, and every sample fails.
+        {"level with the wall", 0.25, 207, 1, 0, false},
+        {"behind it", 0.2, 207, 1, 0, true},
         // Narrowed to float this depth is 0.25 again, but the test is made
         // against the double: every sample passes.
-        {"in front by less than a float's step", std::nextafter(0.25, 1.0), 207, 1, 100},
-        {"in front", 0.3, 207, 1, 100},
-        {"behind a wall that ends one pixel short of the row", 0.24, 199, 100, 100},
+        {"in front by less than a float's step", std::nextafter(0.25, 1.0), 207, 1, 100, false},
+        {"in front", 0.3, 207, 1, 100, false},
+        {"behind a wall that ends one pixel short of the row", 0.24, 199, 100, 100, false},
     };
     set_view("", 0, 0);
     // Sample j at x = 100 + 100 s, s = j * 0.01: pixel 100 + j.
@@ -491,7 +493,7 @@ TEST(Zbuf, RowAgainstStoredDepthsPassesExactlyWhereTheTestDoes)
     for (const rowcase& rc : cases) {
         zb().clear();
         fill(96, rc.wall_end, 96, 111, 0.25f);
-        plot_row(n, rc.b, a, c, tag);
+        EXPECT_EQ(!plot_row(n, rc.b, a, c, tag), rc.skipped) << rc.what << ": skipped whole";
         int passed = 0, right = 0;
         for (int x = 0; x < 800; ++x)
             for (int y = 0; y < 600; ++y) {

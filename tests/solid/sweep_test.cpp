@@ -3,7 +3,10 @@
 // first rows at the apexes and rims; a sample that both passes ask for.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <map>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -302,3 +305,62 @@ TEST(Sweep, GridPassSampleOnTheRedLineHasTheFillPassColour)
 }
 
 }  // namespace
+
+// A sink with wants: a row of at least ends_first samples is first asked
+// of it, with only its first and last samples placed, exactly where the row
+// before it of the same patch, half and pass was of no use to the sink, and
+// its ends are the ones placing the whole row places; a row it does not
+// want is not handed on and leaves the next one asked for too. This sink
+// has no use for every fifth row it is handed and wants no row whose
+// counter is a multiple of three.
+struct picky {
+    std::map<std::tuple<int, int, int, bool>, bool> unused;
+    double ends[4] = {};
+    bool wanted = false;
+    int asked = 0, taken = 0, wrongly_asked = 0, not_asked = 0, unwanted_taken = 0, other_ends = 0;
+
+    bool& unused_before(const row& r) { return unused[{r.kind, r.patch, r.h, r.grid}]; }
+    bool due(const row& r) { return unused_before(r) && r.count >= ends_first; }
+};
+
+bool picky_wants(void* to, const row& r)
+{
+    picky& p = *static_cast<picky*>(to);
+    ++p.asked;
+    p.wrongly_asked += !p.due(r);
+    const double ends[4] = {r.a[0], r.c[0], r.a[r.count - 1], r.c[r.count - 1]};
+    std::copy(ends, ends + 4, p.ends);
+    p.wanted = r.n % 3 != 0;
+    return p.wanted;
+}
+
+bool picky_take(void* to, const row& r)
+{
+    picky& p = *static_cast<picky*>(to);
+    const bool use = p.taken++ % 5 != 0;
+    if (r.asked) {
+        p.unwanted_taken += !p.wanted;
+        const double ends[4] = {r.a[0], r.c[0], r.a[r.count - 1], r.c[r.count - 1]};
+        p.other_ends += !std::equal(ends, ends + 4, p.ends);
+    } else {
+        p.not_asked += p.due(r);
+    }
+    p.unused_before(r) = !use;
+    return use;
+}
+
+TEST(Sweep, ARowAfterOneOfNoUseIsAskedForWithItsEndsAndHandedOnOnlyIfWanted)
+{
+    for (const char* form : {"", "p", "t", "pt", "w", "wp"}) {
+        set_view(form, 75, 0);
+        picky p;
+        row_sink sink{picky_take, &p};
+        sink.wants = picky_wants;
+        solid(frame_of(program_view(), window_picture), sink);
+        EXPECT_GT(p.asked, 10) << form;
+        EXPECT_EQ(p.wrongly_asked, 0) << form;
+        EXPECT_EQ(p.not_asked, 0) << form;
+        EXPECT_EQ(p.unwanted_taken, 0) << form;
+        EXPECT_EQ(p.other_ends, 0) << form;
+    }
+}

@@ -14,13 +14,14 @@ sample_fn current;
 
 // Hands the samples of row r to current, one by one in sample order, with
 // s formed as the sweep formed it.
-void each_sample(void*, const row& r)
+bool each_sample(void*, const row& r)
 {
     sample p{r.kind, r.patch, r.h, 0, r.t};
     for (int j = 1; j <= r.count; ++j) {
         p.s = j * r.step;
         current(p, r.a[j - 1], r.b, r.c[j - 1]);
     }
+    return true;
 }
 
 }  // namespace
