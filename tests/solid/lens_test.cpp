@@ -14,21 +14,9 @@
 #include "probe.h"
 #include "raster/rgb.h"
 #include "solid/solid.h"
+#include "srgb.h"
 
 namespace {
-
-double decoded(int c)
-{
-    const double e = c / 255.0;
-    return e <= 0.04045 ? e / 12.92 : std::pow((e + 0.055) / 1.055, 2.4);
-}
-
-int encoded(double v)
-{
-    v = v < 0 ? 0 : v > 1 ? 1 : v;
-    const double e = v <= 0.0031308 ? 12.92 * v : 1.055 * std::pow(v, 1 / 2.4) - 0.055;
-    return static_cast<int>(std::lround(255 * e));
-}
 
 // Perceived lightness and deuteranopia (Machado, Oliveira and Fernandes,
 // 2009, severity 1) of the colour (r, g, b) as drawn.
