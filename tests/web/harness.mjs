@@ -6,7 +6,7 @@
 export { HEIGHT, KEYLIST, WIDTH, browserName, framesTool, pageDir, pageUrl, root } from './setup.mjs';
 export { counted, expand } from './keys.mjs';
 export { Session, launch } from './browser.mjs';
-export { readPng, writePng } from './png.mjs';
+export { chunk as pngChunk, readPng, writePng } from './png.mjs';
 export { artifactPath, compare, expected, rgbOf } from './pictures.mjs';
 export { serve } from './server.mjs';
 export { BLUE, CYAN, GREEN, MAGENTA, RED, YELLOW, project, projectIn, radians } from './worked.mjs';

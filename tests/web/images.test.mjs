@@ -7,32 +7,11 @@ import assert from 'node:assert/strict';
 import zlib from 'node:zlib';
 import { after, before, test } from 'node:test';
 
-import { launch } from './harness.mjs';
+import { launch, pngChunk as chunk } from './harness.mjs';
 
 let b;
 before(async () => { b = await launch(); });
 after(() => b && b.close());
-
-const crcTable = Array.from({ length: 256 }, (_, n) => {
-    let c = n;
-    for (let k = 0; k < 8; ++k)
-        c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
-    return c >>> 0;
-});
-function crc32(bytes) {
-    let c = 0xffffffff;
-    for (const x of bytes)
-        c = crcTable[(c ^ x) & 0xff] ^ (c >>> 8);
-    return (c ^ 0xffffffff) >>> 0;
-}
-function chunk(kind, data) {
-    const head = Buffer.alloc(4);
-    head.writeUInt32BE(data.length);
-    const body = Buffer.concat([Buffer.from(kind, 'latin1'), data]);
-    const tail = Buffer.alloc(4);
-    tail.writeUInt32BE(crc32(body));
-    return Buffer.concat([head, body, tail]);
-}
 
 // A PNG of 8-bit RGB (channels 3) or RGBA (4) pixels, rows top first.
 function png(pixels, width, height, channels) {

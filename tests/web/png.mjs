@@ -1,4 +1,5 @@
-// PNG files: RGB written, the 8-bit RGB and RGBA files read.
+// PNG files: RGB written, the 8-bit RGB and RGBA files read, and the
+// chunks a test builds its own files of.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import zlib from 'node:zlib';
@@ -19,7 +20,8 @@ function crc32(bytes) {
     return (c ^ 0xffffffff) >>> 0;
 }
 
-function chunk(kind, data) {
+// One PNG chunk: its length, kind, data and CRC.
+export function chunk(kind, data) {
     const head = Buffer.alloc(4);
     head.writeUInt32BE(data.length);
     const body = Buffer.concat([Buffer.from(kind, 'latin1'), data]);
