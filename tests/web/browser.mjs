@@ -13,13 +13,10 @@ import puppeteer from 'puppeteer-core';
 import { expand, keyNames } from './keys.mjs';
 import { compare, expected, rgbOf } from './pictures.mjs';
 import { readPng } from './png.mjs';
+import { pageRecord, waitFor } from './record.mjs';
 import { browserName, pageUrl } from './setup.mjs';
 
 const executables = { chromium: '/usr/bin/chromium', firefox: '/usr/bin/firefox-esr' };
-
-function sleep(ms) {
-    return new Promise((resolve) => setTimeout(resolve, ms));
-}
 
 // A private browser with a fresh profile (puppeteer removes it on close)
 // and one tab. width x height is the tab's viewport in CSS pixels, at one
@@ -95,27 +92,40 @@ export class Session {
 
     // The page ------------------------------------------------------------
 
+    // Shows the page as printed until the function it resolves to is
+    // called: print media emulated where the browser can be told to, else
+    // (Firefox under WebDriver BiDi) the style sheets' print rules switched
+    // on for the screen, and back off.
+    async printed() {
+        if (this.name !== 'firefox') {
+            await this.page.emulateMediaType('print');
+            return () => this.page.emulateMediaType(null);
+        }
+        const switched = await this.page.evaluate(() => {
+            const at = [];
+            [...document.styleSheets].forEach((sheet, i) => [...sheet.cssRules].forEach((rule, j) => {
+                if (rule instanceof CSSMediaRule && rule.media.mediaText === 'print') {
+                    rule.media.mediaText = 'all';
+                    at.push([i, j]);
+                }
+            }));
+            return at;
+        });
+        return () => this.page.evaluate((at) => {
+            for (const [i, j] of at)
+                document.styleSheets[i].cssRules[j].media.mediaText = 'print';
+        }, switched);
+    }
+
     // The page's record: frames, keys, pending, stopped, last; null before
     // the page has one.
     state() {
-        return this.page.evaluate(() => {
-            const s = window.hslview;
-            return s ? { frames: s.frames, keys: s.keys, pending: s.pending, stopped: s.stopped, last: s.last }
-                     : null;
-        });
+        return this.page.evaluate(pageRecord);
     }
 
     // Waits until test(state) holds; fails saying what did not happen.
-    async wait(test, what, timeout = 30000) {
-        const end = Date.now() + timeout;
-        for (;;) {
-            const s = await this.state();
-            if (test(s))
-                return s;
-            if (Date.now() > end)
-                throw new Error(`page (${this.name}): ${what}; state ${JSON.stringify(s)}`);
-            await sleep(15);
-        }
+    wait(test, what, timeout = 30000) {
+        return waitFor(() => this.state(), test, `page (${this.name}): ${what}`, timeout);
     }
 
     // Loads the page (default: the built page from disk), makes its tab the

@@ -12,6 +12,7 @@ import path from 'node:path';
 
 import { expand } from './keys.mjs';
 import { compare, expected, rgbOf } from './pictures.mjs';
+import { pageRecord, sleep, waitFor } from './record.mjs';
 import { pageUrl } from './setup.mjs';
 
 // As CTest gives them (tests/web/CMakeLists.txt), else Debian's on x86-64.
@@ -21,8 +22,6 @@ const XVFB = process.env.HSLVIEW_XVFB || 'Xvfb';
 
 // Keys by the names web_frames takes, as WebDriver codes them.
 const keyCodes = { left: '\uE012', up: '\uE013', right: '\uE014', down: '\uE015', x1b: '\uE00C' };
-
-const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 // A port no one listens on now.
 function freePort() {
@@ -169,25 +168,13 @@ export class WebKitSession {
                             { script: `return (${f}).apply(null, arguments);`, args });
     }
 
-    // The page's record, as browser.mjs's.
+    // The page's record, as the other browsers' sessions read it.
     state() {
-        return this.evaluate(() => {
-            const s = window.hslview;
-            return s ? { frames: s.frames, keys: s.keys, pending: s.pending, stopped: s.stopped, last: s.last }
-                     : null;
-        });
+        return this.evaluate(pageRecord);
     }
 
-    async wait(test, what, timeout = 30000) {
-        const end = Date.now() + timeout;
-        for (;;) {
-            const s = await this.state();
-            if (test(s))
-                return s;
-            if (Date.now() > end)
-                throw new Error(`page (webkit): ${what}; state ${JSON.stringify(s)}`);
-            await sleep(15);
-        }
+    wait(test, what, timeout = 30000) {
+        return waitFor(() => this.state(), test, `page (webkit): ${what}`, timeout);
     }
 
     // Waits until f(...args) in the page is true.
