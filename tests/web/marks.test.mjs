@@ -645,16 +645,7 @@ test('Save with marks and print: the names and the found colour\'s ring as shown
     // Printed: the ring and the names over the picture where they are on
     // the screen, the caption the saved picture's, no focus outline.
     await b.page.focus('#view');
-    const emulated = b.name !== 'firefox';
-    if (emulated)
-        await b.page.emulateMediaType('print');
-    else
-        await b.page.evaluate(() => {
-            for (const sheet of document.styleSheets)
-                for (const rule of sheet.cssRules)
-                    if (rule instanceof CSSMediaRule && rule.media.mediaText === 'print')
-                        rule.media.mediaText = 'all';
-        });
+    const unprint = await b.printed();
     try {
         await b.nextFrames(3);
         const printed = await b.page.evaluate(() => {
@@ -676,16 +667,7 @@ test('Save with marks and print: the names and the found colour\'s ring as shown
         assert.deepEqual(printed.names.sort(), placed.map((n) => n.text).sort());
         assert.equal(printed.outline, 'none');
     } finally {
-        if (emulated)
-            await b.page.emulateMediaType(null);
-        else
-            await b.page.evaluate(() => {
-                for (const sheet of document.styleSheets)
-                    for (const rule of sheet.cssRules)
-                        if (rule instanceof CSSMediaRule && rule.media.mediaText === 'all' &&
-                            rule.cssText.includes('#caption'))
-                            rule.media.mediaText = 'print';
-            });
+        await unprint();
     }
     assert.deepEqual(b.errors, []);
 });

@@ -416,19 +416,7 @@ test('text off: the solid centred, bit for bit the plain procedure with the cent
 
 test('printed: one picture, the view in words under it, nothing else', async () => {
     await openAt(DEFAULT_VIEWPORT, '#tilt=60&azimuth=20&prism&axes');
-    // Print media where the browser can be told to emulate it; else (Firefox
-    // under WebDriver BiDi) the style sheet's print rules switched on for
-    // the screen.
-    const emulated = b.name !== 'firefox';
-    if (emulated)
-        await b.page.emulateMediaType('print');
-    else
-        await b.page.evaluate(() => {
-            for (const sheet of document.styleSheets)
-                for (const rule of sheet.cssRules)
-                    if (rule instanceof CSSMediaRule && rule.media.mediaText === 'print')
-                        rule.media.mediaText = 'all';
-        });
+    const unprint = await b.printed();
     try {
         await b.nextFrames(3);
         const printed = await b.page.evaluate(() => {
@@ -445,7 +433,6 @@ test('printed: one picture, the view in words under it, nothing else', async () 
         assert.equal(printed.text, printed.caption, 'the printed page holds other text');
         assert.equal(printed.under, true, 'the caption is not under the picture');
     } finally {
-        if (emulated)
-            await b.page.emulateMediaType(null);
+        await unprint();
     }
 });
