@@ -133,10 +133,10 @@ test('offline and reloaded: every file from the worker, the start picture', () =
     }, Object.keys(sums(dir)));
     assert.deepEqual(got, sums(dir));
     // Nothing of the page's reached the server; its own loads came through
-    // the worker. The worker script is not among them: the browser itself checks it for
-    // a newer version after a load, a check that Firefox's emulated offline
-    // mode does not always reach, and one begun before going offline may
-    // arrive after the count (seen on a loaded machine).
+    // the worker. The worker script is not among them: the browser itself
+    // checks it for a newer version after a load, a check that Firefox's
+    // emulated offline mode does not always reach, and one begun before
+    // going offline may arrive after the count (seen on a loaded machine).
     assert.deepEqual(server.requests.slice(asked).filter((r) => r !== '/worker.js'), []);
     assert.equal(await b.page.evaluate(() => navigator.serviceWorker.controller !== null), true);
     if (chromium) {
